@@ -1,0 +1,7 @@
+#include "app/DobleEjecucion.h"
+
+#include "platform/shell/MutexPrograma.h"
+
+void InicializarDobleEjecucion() {
+    platform::CrearMutexPrograma(QStringLiteral("ParlomirProgramMutex"));
+}
