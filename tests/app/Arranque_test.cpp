@@ -1,0 +1,104 @@
+// Start-up as a user meets it: real program processes in private folders.
+#include "platform/text/TextoArchivo.h"
+#include "support/ServidorHttp.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Programa() {
+    return qEnvironmentVariable("PARLOMIR_TEST_BIN", QStringLiteral(PARLOMIR_BUILD_DIR "/bin")) +
+           QStringLiteral("/parlomir");
+}
+
+class ArranqueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::exists(Programa())) << Programa().toStdString();
+        servidor_.Servidor().Get("/app/Parlomir.txt", [this](const httplib::Request&, httplib::Response& res) {
+            ++peticiones_;
+            res.set_content("0.1", "text/plain");
+        });
+        servidor_.Iniciar();
+    }
+
+    // Starts a copy with its own data folders; all copies of one test share the runtime folder.
+    QProcess* Iniciar(const QString& datos, const QString& lang) {
+        auto* p = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("PARLOMIR_APPDATA"), datos + QStringLiteral("/config"));
+        env.insert(QStringLiteral("PARLOMIR_COMMON_APPDATA"), datos + QStringLiteral("/share"));
+        env.insert(QStringLiteral("PARLOMIR_SERVER"), servidor_.Base());
+        env.insert(QStringLiteral("TMPDIR"), ejecucion_.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ejecucion_.path());
+        env.insert(QStringLiteral("PARLOMIR_AUDIO"), QStringLiteral("null"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.insert(QStringLiteral("LANG"), lang);
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(Programa(), {});
+        procesos_.push_back(p);
+        return p;
+    }
+
+    void TearDown() override {
+        for (QProcess* p : procesos_) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(10000);
+            }
+            delete p;
+        }
+    }
+
+    QTemporaryDir ejecucion_;
+    prueba::ServidorHttp servidor_;
+    std::atomic<int> peticiones_{0};
+    std::vector<QProcess*> procesos_;
+};
+
+QString LeerConfig(const QString& carpeta) {
+    QFile f(carpeta + QStringLiteral("/config/Parlomir Voice/Config.ini"));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return platform::DecodificarTexto(f.readAll());
+}
+
+}  // namespace
+
+TEST_F(ArranqueTest, FirstRunWritesOnlyTheSectionTheLanguageAndTheCheckDate) {
+    QTemporaryDir datos;
+    QProcess* p = Iniciar(datos.path(), QStringLiteral("ca_ES.UTF-8"));
+    ASSERT_TRUE(p->waitForStarted(10000));
+    const QString hoy = QString::number(QDate::currentDate().toJulianDay());
+    const QString esperado = QStringLiteral("[Default]\r\nLoc=CA\r\nCheckUpdateLast=") + hoy + QStringLiteral("\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return LeerConfig(datos.path()) == esperado; }, 30000)) << LeerConfig(datos.path()).toStdString();
+    EXPECT_EQ(p->state(), QProcess::Running);
+    EXPECT_TRUE(QDir(datos.path() + QStringLiteral("/share/Parlomir Voice")).exists());
+    EXPECT_EQ(peticiones_, 1);
+
+    QFile f(datos.path() + QStringLiteral("/config/Parlomir Voice/Config.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("\xFF\xFE[\0D\0"));
+}
+
+TEST_F(ArranqueTest, ASecondCopyEndsAtOnceWithoutTouchingAnyFolder) {
+    QTemporaryDir primera, segunda;
+    QProcess* a = Iniciar(primera.path(), QStringLiteral("en_US.UTF-8"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LeerConfig(primera.path()).contains(QStringLiteral("CheckUpdateLast")); }, 30000));
+
+    QProcess* b = Iniciar(segunda.path(), QStringLiteral("es_ES.UTF-8"));
+    ASSERT_TRUE(b->waitForFinished(30000));
+    EXPECT_EQ(b->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(b->exitCode(), 0);
+    EXPECT_TRUE(QDir(segunda.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_EQ(peticiones_, 1);
+    EXPECT_EQ(a->state(), QProcess::Running);
+}
