@@ -20,7 +20,7 @@ bool Terminada(const TZMAnimationRec* rec) {
     return rec->State == asFinished || rec->State == asStopped;
 }
 
-// Still worth advancing after an event ran: not freed, not finished or stopped, target alive.
+// Still worth advancing after an event ran: not freed, not finished or stopped.
 bool Vigente(const TZMAnimationRec* rec) {
     return rec->Animation && !Terminada(rec);
 }

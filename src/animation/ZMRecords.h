@@ -90,7 +90,3 @@ inline TZMPoint MakeZMPoint(float X, float Y) {
     p.Y = Y;
     return p;
 }
-
-// The colour as a colour value: each channel x 255 rounded (halves to even), low 8 bits kept,
-// alpha dropped.
-TColor ToColor(const TZMColorF& color);

@@ -66,6 +66,10 @@ private:
     };
 };
 
+// The colour as a colour value: each channel x 255 rounded (halves to even), low 8 bits kept,
+// alpha dropped.
+TColor ToColor(const TZMColorF& color);
+
 // (B - A) x T + A, in extended precision. T is not clamped.
 double Lerp(double A, double B, double T);
 TZMPoint LerpZMPoint(const TZMPoint& from, const TZMPoint& to, double T);
