@@ -3,6 +3,7 @@
 #include "app/DobleEjecucion.h"
 #include "app/QeFunciones.h"
 #include "app/QeMutex.h"
+#include "animation/ZMAnimation.h"
 #include "main_window/VnPrincipal.h"
 #include "platform/shell/Carpetas.h"
 #include "platform/text/TextoArchivo.h"
@@ -95,6 +96,8 @@ int ProgramaPrincipal(int argc, char** argv) {
         codigo = app.exec();
         fVnPrincipal = nullptr;
     }
+    // Animations stop, and their thread ends, while the application object still exists.
+    ZMFinalizeAnimations();
     delete TextosIdioma;
     TextosIdioma = nullptr;
     return codigo;
