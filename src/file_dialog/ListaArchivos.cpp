@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QStackedLayout>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 
@@ -58,6 +59,24 @@ QStringList FiltrosDeMascara(const QString& mascara) {
     return filtros;
 }
 
+// Draws a selected item's picture as it is: the selection shows in the item's background, and
+// a thumbnail keeps its true colours.
+class TDelegadoSinTinte : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(opcion, indice);
+        if (opcion->icon.isNull() || !(opcion->state & QStyle::State_Selected)) return;
+        const QPixmap normal = opcion->icon.pixmap(opcion->decorationSize);
+        QIcon icono;
+        icono.addPixmap(normal, QIcon::Normal);
+        icono.addPixmap(normal, QIcon::Selected);
+        opcion->icon = icono;
+    }
+};
+
 }  // namespace
 
 TListaArchivos::TListaArchivos(QWidget* padre) : QWidget(padre) {
@@ -83,6 +102,7 @@ TListaArchivos::TListaArchivos(QWidget* padre) : QWidget(padre) {
         vista->setDragEnabled(false);
         vista->setContextMenuPolicy(Qt::NoContextMenu);
         vista->setFrameShape(QFrame::NoFrame);
+        vista->setItemDelegate(new TDelegadoSinTinte(vista));
         vista->installEventFilter(this);
         vista->viewport()->installEventFilter(this);
         connect(vista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
@@ -106,7 +126,7 @@ TListaArchivos::TListaArchivos(QWidget* padre) : QWidget(padre) {
     detalles_->header()->resizeSection(0, 240);
     detalles_->header()->resizeSection(1, 90);
     detalles_->header()->resizeSection(2, 110);
-    detalles_->header()->resizeSection(3, 150);
+    detalles_->header()->resizeSection(3, 170);
 
     pila_ = new QStackedLayout(this);
     pila_->setContentsMargins(0, 0, 0, 0);
