@@ -98,6 +98,8 @@ TListaArchivos::TListaArchivos(QWidget* padre) : QWidget(padre) {
     for (QAbstractItemView* vista : {static_cast<QAbstractItemView*>(lista_), static_cast<QAbstractItemView*>(detalles_)}) {
         vista->setModel(proxy_);
         vista->setSelectionMode(QAbstractItemView::SingleSelection);
+        // One selection serves both views, so both select whole rows.
+        vista->setSelectionBehavior(QAbstractItemView::SelectRows);
         vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
         vista->setDragEnabled(false);
         vista->setContextMenuPolicy(Qt::NoContextMenu);
@@ -286,9 +288,9 @@ QAbstractItemView* TListaArchivos::VistaActual() const {
 }
 
 QModelIndex TListaArchivos::IndiceSeleccionado() const {
-    const QModelIndexList elegidos = lista_->selectionModel()->selectedRows(0);
-    if (elegidos.isEmpty()) return QModelIndex();
-    return elegidos.first();
+    for (const QModelIndex& i : lista_->selectionModel()->selectedIndexes())
+        if (i.column() == 0) return i;
+    return QModelIndex();
 }
 
 QString TListaArchivos::RutaDe(const QModelIndex& indice) const {
