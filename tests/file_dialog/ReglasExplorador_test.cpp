@@ -23,7 +23,7 @@ TEST(ReglasExplorador, CompletionAndValidityOfTheOkCheck) {
         {"a.b.Wav", "*.wav", "a.b.Wav", true},
         {"song.", "*.wav", "song.", false},
         {"x", "*.*", "x.x", false},  // "*.*" completes literally but confirms nothing
-        {"x", "pre_*.wav", "pre_x.wav", true},
+        {"x", "pre_*.wav", "pre_x.wav", false},  // only "*" + extension patterns confirm
         {"dir.v/song", "*.wav", "dir.v/song.wav", true},  // the extension follows the last "/"
     };
     for (const auto& c : casos) {
