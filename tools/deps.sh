@@ -10,6 +10,7 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   libsoxr-dev libcurl4-openssl-dev libzip-dev libpugixml-dev
   libreoffice-writer-nogui
+  gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-dejavu-core
 )
 test_packages=(
