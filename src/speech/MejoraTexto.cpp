@@ -1,0 +1,334 @@
+#include "speech/MejoraTexto.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+tCasoMejora CasoMejora(bool correccionMarcada, bool listaExiste, const QString& textoMemo, const QString& textoMejorado) {
+    if (!correccionMarcada) return tCasoMejora::Desactivada;
+    if (!listaExiste) return tCasoMejora::SinLista;
+    if (textoMemo == textoMejorado) return tCasoMejora::SinCambios;
+    return tCasoMejora::Mejorar;
+}
+
+QString ArchivoListaVoz(const QString& carpetaComun, const QString& idioma) {
+    return ArchivoListaAplicacion(carpetaComun, idioma.toUpper());
+}
+
+bool EsSeparador(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 10 || u == 13 || (u >= 32 && u <= 64) || (u >= 91 && u <= 96) || (u >= 123 && u <= 126) ||
+           u == 168 || u == 173 || u == 248;
+}
+
+namespace {
+
+const std::array<char16_t, 0x10000>& TablaMinusculas() {
+    static const auto tabla = [] {
+        std::array<char16_t, 0x10000> t{};
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const bool sustituto = u >= 0xD800 && u <= 0xDFFF;
+            t[u] = sustituto ? char16_t(u) : char16_t(QChar::toLower(u));
+        }
+        return t;
+    }();
+    return tabla;
+}
+
+}  // namespace
+
+QChar MinusculaUnidad(QChar c) {
+    return QChar(TablaMinusculas()[c.unicode()]);
+}
+
+QString Minusculas(const QString& texto) {
+    const auto& tabla = TablaMinusculas();
+    QString r(texto.size(), Qt::Uninitialized);
+    const char16_t* origen = reinterpret_cast<const char16_t*>(texto.constData());
+    char16_t* destino = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype i = 0; i < texto.size(); ++i) destino[i] = tabla[origen[i]];
+    return r;
+}
+
+tResultadoBusqueda BuscarPalabra(const QString& texto, int Desde, const QString& original, bool mayMin) {
+    tResultadoBusqueda r;
+    const qsizetype n = original.size();
+    if (texto.size() < Desde || n == 0) return r;
+    const qsizetype desde = std::max(Desde - 1, 0);
+    const qsizetype p =
+        mayMin ? texto.indexOf(original, desde) : Minusculas(texto).indexOf(Minusculas(original), desde);
+    if (p < 0) return r;
+    r.Encontrado = true;
+    r.Valida = true;
+    r.Posicion = int(p);
+    if (p > 0 && !EsSeparador(texto[p - 1])) r.Valida = false;
+    if (r.Valida && p + n < texto.size() && !EsSeparador(texto[p + n - 1]) && !EsSeparador(texto[p + n]))
+        r.Valida = false;
+    return r;
+}
+
+QString ReemplazarEn(const QString& S, const QString& Viejo, const QString& Nuevo, int P) {
+    const qsizetype p = std::clamp<qsizetype>(P, 0, S.size());
+    return S.left(p) + Nuevo + S.mid(std::min<qsizetype>(p + Viejo.size(), S.size()));
+}
+
+tSeleccion MoverSeleccion(tSeleccion sel, int p, int n, int nuevo) {
+    const int S = sel.Inicio;
+    const int L = sel.Longitud;
+    const int d = nuevo - n;
+    const bool pasaElFinal = L > 0 && p < S + L && p + n > S + L;
+    if (p < S && p + n > S) {
+        // Covers the start: the selection starts at the new text.
+        if (L > 0) sel.Longitud = pasaElFinal ? nuevo : L + (S - p) + d;
+        sel.Inicio = p;
+    } else if (p < S) {
+        sel.Inicio = S + d;
+    } else if (p < S + L) {
+        sel.Longitud = pasaElFinal ? p + nuevo - S : L + d;
+    }
+    return sel;
+}
+
+// ---------------------------------------------------------------------------------------
+// The run.
+//
+// Replacing entry by entry over one string costs a full copy per replacement and a full
+// scan per entry. Instead the text is held as a row of blocks of a few hundred code units.
+// Each block keeps its lower-cased copy and a small Bloom filter of the first 1..4
+// lower-cased code units at every place where a whole word can begin (the block's first
+// place and every place after a separator; the last places read on into the next blocks).
+// An entry looks only at the blocks whose filter may hold its first code units; a
+// replacement rewrites one block. The order of searches and the word-bound tests are those
+// of BuscarPalabra on the whole text, so the result is the same.
+// ---------------------------------------------------------------------------------------
+namespace {
+
+constexpr int kPrefijo = 4;
+
+std::uint32_t Mezclar(std::uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}
+
+// Hashes of the prefixes of length 1..kPrefijo, built one code unit at a time.
+struct Prefijo {
+    std::uint32_t h = 0x811C9DC5u;
+    int k = 0;
+    std::uint32_t Anadir(char16_t u) {
+        h = (h ^ u) * 0x01000193u;
+        ++k;
+        return Mezclar(h + std::uint32_t(k));
+    }
+};
+
+struct Bloque {
+    QString Texto;
+    QString Minus;  // Minusculas(Texto)
+    std::vector<std::uint64_t> Filtro;
+    bool Sucio = true;  // Filtro is out of date
+};
+
+class TextoEnBloques {
+public:
+    TextoEnBloques(const QString& texto, int tamano) : tamano_(std::max(tamano, 1)) {
+        // At least 8 bits per code unit keeps false hits of the filter rare.
+        bits_ = 64;
+        while (bits_ < std::uint32_t(tamano_) * 8) bits_ *= 2;
+        const QString minus = Minusculas(texto);
+        for (qsizetype i = 0; i < texto.size(); i += tamano_) {
+            Bloque b;
+            b.Texto = texto.mid(i, tamano_);
+            b.Minus = minus.mid(i, tamano_);
+            bloques_.push_back(std::move(b));
+        }
+        Ordenar();
+    }
+
+    QString Texto() const {
+        QString r;
+        qsizetype total = 0;
+        for (const Bloque& b : bloques_) total += b.Texto.size();
+        r.reserve(total);
+        for (const Bloque& b : bloques_) r += b.Texto;
+        return r;
+    }
+
+    void Aplicar(const tEntradaLista& entrada, tResultadoMejora& res);
+
+private:
+    // Up to cuantos code units that follow block i (text or lower-cased copy).
+    QString Siguientes(std::size_t i, qsizetype cuantos, bool minus) const {
+        QString r;
+        for (std::size_t j = i + 1; j < bloques_.size() && r.size() < cuantos; ++j) {
+            const QString& t = minus ? bloques_[j].Minus : bloques_[j].Texto;
+            r += QStringView(t).left(cuantos - r.size());
+        }
+        return r;
+    }
+
+    bool PuedeContener(const Bloque& b, std::uint32_t clave) const {
+        const std::uint32_t a = clave & (bits_ - 1);
+        const std::uint32_t c = Mezclar(clave ^ 0x9E3779B9u) & (bits_ - 1);
+        return (b.Filtro[a >> 6] >> (a & 63) & 1) && (b.Filtro[c >> 6] >> (c & 63) & 1);
+    }
+
+    void Marcar(Bloque& b, std::uint32_t clave) const {
+        const std::uint32_t a = clave & (bits_ - 1);
+        const std::uint32_t c = Mezclar(clave ^ 0x9E3779B9u) & (bits_ - 1);
+        b.Filtro[a >> 6] |= std::uint64_t(1) << (a & 63);
+        b.Filtro[c >> 6] |= std::uint64_t(1) << (c & 63);
+    }
+
+    void RehacerFiltro(std::size_t i) {
+        Bloque& b = bloques_[i];
+        b.Filtro.assign(bits_ / 64, 0);
+        const QString siguen = Siguientes(i, kPrefijo - 1, true);
+        const qsizetype n = b.Texto.size();
+        for (qsizetype j = 0; j < n; ++j) {
+            if (j > 0 && !EsSeparador(b.Texto[j - 1])) continue;
+            Prefijo prefijo;
+            for (qsizetype k = j; k < j + kPrefijo; ++k) {
+                if (k < n)
+                    Marcar(b, prefijo.Anadir(b.Minus[k].unicode()));
+                else if (k - n < siguen.size())
+                    Marcar(b, prefijo.Anadir(siguen[k - n].unicode()));
+                else
+                    break;
+            }
+        }
+        b.Sucio = false;
+    }
+
+    // Block i changed: its filter and those of the blocks before it whose last places read
+    // into it are out of date.
+    void MarcarSucio(std::size_t i) {
+        bloques_[i].Sucio = true;
+        qsizetype leidos = 0;
+        for (std::size_t j = i; j-- > 0 && leidos < kPrefijo - 1;) {
+            bloques_[j].Sucio = true;
+            leidos += bloques_[j].Texto.size();
+        }
+    }
+
+    // Drops empty blocks, splits blocks that grew large and brings every filter up to date.
+    void Ordenar() {
+        std::vector<Bloque> nuevos;
+        nuevos.reserve(bloques_.size());
+        for (Bloque& b : bloques_) {
+            if (b.Texto.isEmpty()) continue;
+            if (b.Texto.size() <= 2 * tamano_) {
+                nuevos.push_back(std::move(b));
+                continue;
+            }
+            for (qsizetype i = 0; i < b.Texto.size(); i += tamano_) {
+                Bloque parte;
+                const qsizetype resto = b.Texto.size() - i;
+                const qsizetype largo = resto < 2 * tamano_ ? resto : tamano_;
+                parte.Texto = b.Texto.mid(i, largo);
+                parte.Minus = b.Minus.mid(i, largo);
+                nuevos.push_back(std::move(parte));
+                i += largo - tamano_;
+            }
+        }
+        bloques_ = std::move(nuevos);
+        for (std::size_t i = 0; i < bloques_.size(); ++i)
+            if (bloques_[i].Sucio) RehacerFiltro(i);
+    }
+
+    int tamano_;
+    std::uint32_t bits_;
+    std::vector<Bloque> bloques_;
+};
+
+void TextoEnBloques::Aplicar(const tEntradaLista& entrada, tResultadoMejora& res) {
+    const QString& N = entrada.Original;
+    const QString& R = entrada.Reemplazo;
+    const bool M = entrada.MayMin;
+    const qsizetype n = N.size();
+    if (n == 0) return;  // an empty text is never found
+    const QString Nmin = Minusculas(N);
+    const QString Rmin = M ? QString() : Minusculas(R);
+    const QString& aguja = M ? N : Nmin;
+
+    Prefijo prefijo;
+    std::uint32_t clave = 0;
+    for (qsizetype k = 0; k < std::min<qsizetype>(n, kPrefijo); ++k) clave = prefijo.Anadir(Nmin[k].unicode());
+
+    qsizetype desplazamiento = 0;  // text position of the block's first code unit
+    bool hayPrevio = false;        // a code unit stands before the block
+    QChar previo;
+    bool hayCambios = false;
+    for (std::size_t i = 0; i < bloques_.size(); ++i) {
+        qsizetype largo = bloques_[i].Texto.size();
+        if (largo == 0) continue;
+        if (PuedeContener(bloques_[i], clave)) {
+            // Work on the block followed by the n code units after it, enough for an
+            // occurrence that starts in the block and for the code unit that follows it.
+            QString W = bloques_[i].Texto + Siguientes(i, n, false);
+            QString Wm = M ? QString() : bloques_[i].Minus + Siguientes(i, n, true);
+            qsizetype desde = 0;
+            qsizetype finInsertado = 0;  // end of the text the last replacement inserted
+            bool cambiado = false;
+            for (;;) {
+                const qsizetype q = (M ? W : Wm).indexOf(aguja, desde);
+                if (q < 0 || q >= largo) break;
+                desde = q + 1;
+                if (q + n <= finInsertado) continue;  // wholly inside the text just inserted
+                bool valida = q > 0 ? EsSeparador(W[q - 1]) : (!hayPrevio || EsSeparador(previo));
+                if (valida && q + n < W.size()) valida = EsSeparador(W[q + n - 1]) || EsSeparador(W[q + n]);
+                if (!valida) continue;
+                if (q + n > largo) {
+                    // The occurrence runs on into the next blocks: take them into this one.
+                    Bloque& b = bloques_[i];
+                    b.Texto = W.left(largo);
+                    b.Minus = M ? Minusculas(b.Texto) : Wm.left(largo);
+                    while (largo < q + n) {
+                        b.Texto += bloques_[i + 1].Texto;
+                        b.Minus += bloques_[i + 1].Minus;
+                        largo = b.Texto.size();
+                        bloques_.erase(bloques_.begin() + std::ptrdiff_t(i + 1));
+                    }
+                    W = b.Texto + Siguientes(i, n, false);
+                    if (!M) Wm = b.Minus + Siguientes(i, n, true);
+                }
+                W.replace(q, n, R);
+                if (!M) Wm.replace(q, n, Rmin);
+                largo += R.size() - n;
+                finInsertado = q + R.size();
+                res.Seleccion = MoverSeleccion(res.Seleccion, int(desplazamiento + q), int(n), int(R.size()));
+                ++res.Reemplazos;
+                cambiado = true;
+            }
+            if (cambiado) {
+                Bloque& b = bloques_[i];
+                b.Texto = W.left(largo);
+                b.Minus = M ? Minusculas(b.Texto) : Wm.left(largo);
+                MarcarSucio(i);
+                hayCambios = true;
+            }
+        }
+        desplazamiento += largo;
+        if (largo > 0) {
+            previo = bloques_[i].Texto[largo - 1];
+            hayPrevio = true;
+        }
+    }
+    if (hayCambios) Ordenar();
+}
+
+}  // namespace
+
+tResultadoMejora MejorarTexto(const QString& texto, int inicioSeleccion, int longitudSeleccion,
+                              const QList<tEntradaLista>& entradas, int bloque) {
+    tResultadoMejora res;
+    res.Seleccion = {inicioSeleccion, longitudSeleccion};
+    TextoEnBloques bloques(texto, bloque);
+    for (const tEntradaLista& entrada : entradas) bloques.Aplicar(entrada, res);
+    res.Texto = res.Reemplazos == 0 ? texto : bloques.Texto();
+    return res;
+}
