@@ -260,6 +260,7 @@ void TextoEnBloques::Aplicar(const tEntradaLista& entrada, tResultadoMejora& res
     for (qsizetype k = 0; k < std::min<qsizetype>(n, kPrefijo); ++k) clave = prefijo.Anadir(Nmin[k].unicode());
 
     qsizetype desplazamiento = 0;  // text position of the block's first code unit
+    qsizetype reanudar = 0;        // text position where the next search begins
     bool hayPrevio = false;        // a code unit stands before the block
     QChar previo;
     bool hayCambios = false;
@@ -271,13 +272,16 @@ void TextoEnBloques::Aplicar(const tEntradaLista& entrada, tResultadoMejora& res
             // occurrence that starts in the block and for the code unit that follows it.
             QString W = bloques_[i].Texto + Siguientes(i, n, false);
             QString Wm = M ? QString() : bloques_[i].Minus + Siguientes(i, n, true);
-            qsizetype desde = 0;
+            // A replacement that deleted the end of the previous block leaves the search
+            // one place past its own end, inside this block.
+            qsizetype desde = std::max<qsizetype>(reanudar - desplazamiento, 0);
             qsizetype finInsertado = 0;  // end of the text the last replacement inserted
             bool cambiado = false;
             for (;;) {
                 const qsizetype q = (M ? W : Wm).indexOf(aguja, desde);
                 if (q < 0 || q >= largo) break;
                 desde = q + 1;
+                reanudar = desplazamiento + desde;
                 if (q + n <= finInsertado) continue;  // wholly inside the text just inserted
                 bool valida = q > 0 ? EsSeparador(W[q - 1]) : (!hayPrevio || EsSeparador(previo));
                 if (valida && q + n < W.size()) valida = EsSeparador(W[q + n - 1]) || EsSeparador(W[q + n]);
