@@ -16,10 +16,25 @@ QString ArchivoListaVoz(const QString& carpetaComun, const QString& idioma) {
     return ArchivoListaAplicacion(carpetaComun, idioma.toUpper());
 }
 
+namespace {
+
+constexpr std::array<bool, 256> TablaSeparadores() {
+    std::array<bool, 256> t{};
+    for (int u = 0; u < 256; ++u)
+        t[u] = u == 10 || u == 13 || (u >= 32 && u <= 64) || (u >= 91 && u <= 96) || (u >= 123 && u <= 126) ||
+               u == 168 || u == 173 || u == 248;
+    return t;
+}
+constexpr std::array<bool, 256> kSeparadores = TablaSeparadores();
+
+inline bool Separa(QChar c) {
+    return c.unicode() < 256 && kSeparadores[c.unicode()];
+}
+
+}  // namespace
+
 bool EsSeparador(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 10 || u == 13 || (u >= 32 && u <= 64) || (u >= 91 && u <= 96) || (u >= 123 && u <= 126) ||
-           u == 168 || u == 173 || u == 248;
+    return Separa(c);
 }
 
 namespace {
@@ -130,7 +145,9 @@ struct Bloque {
     QString Texto;
     QString Minus;  // Minusculas(Texto)
     std::vector<std::uint64_t> Filtro;
-    bool Sucio = true;  // Filtro is out of date
+    bool Sucio = true;   // Filtro must be rebuilt
+    bool Borde = false;  // the places near the end must be marked again
+    qsizetype Anadidos = 0;  // places marked since Filtro was last rebuilt
 };
 
 class TextoEnBloques {
@@ -184,13 +201,16 @@ private:
         b.Filtro[c >> 6] |= std::uint64_t(1) << (c & 63);
     }
 
-    void RehacerFiltro(std::size_t i) {
+    // Sets the bits of the places from desde on; the filter is rebuilt from nothing when
+    // desde is 0. Bits set for text that has changed since are harmless: the filter only
+    // ever answers "maybe" too often.
+    void MarcarLugares(std::size_t i, qsizetype desde) {
         Bloque& b = bloques_[i];
-        b.Filtro.assign(bits_ / 64, 0);
+        if (desde == 0) b.Filtro.assign(bits_ / 64, 0);
         const QString siguen = Siguientes(i, kPrefijo - 1, true);
         const qsizetype n = b.Texto.size();
-        for (qsizetype j = 0; j < n; ++j) {
-            if (j > 0 && !EsSeparador(b.Texto[j - 1])) continue;
+        for (qsizetype j = desde; j < n; ++j) {
+            if (j > 0 && !Separa(b.Texto[j - 1])) continue;
             Prefijo prefijo;
             for (qsizetype k = j; k < j + kPrefijo; ++k) {
                 if (k < n)
@@ -201,22 +221,66 @@ private:
                     break;
             }
         }
-        b.Sucio = false;
     }
 
-    // Block i changed: its filter and those of the blocks before it whose last places read
-    // into it are out of date.
-    void MarcarSucio(std::size_t i) {
-        bloques_[i].Sucio = true;
+    // Marks the places that a replacement at q of a text of length r changed in block i,
+    // whose current text (followed by at least kPrefijo - 1 code units of the next blocks)
+    // is W: the places whose first code units or whose left neighbour changed.
+    void MarcarCambio(Bloque& b, const QString& W, const QString* Wm, qsizetype q, qsizetype r, qsizetype largo) const {
+        const qsizetype desde = std::max<qsizetype>(q - (kPrefijo - 1), 0);
+        const qsizetype hasta = std::min(q + r, largo - 1);
+        for (qsizetype j = desde; j <= hasta; ++j) {
+            if (j > 0 && !Separa(W[j - 1])) continue;
+            Prefijo prefijo;
+            for (qsizetype k = j; k < j + kPrefijo && k < W.size(); ++k)
+                Marcar(b, prefijo.Anadir(Wm ? (*Wm)[k].unicode() : MinusculaUnidad(W[k]).unicode()));
+        }
+        b.Anadidos += hasta - desde + 1;
+    }
+
+    // Block i changed in a pass. When the change reached its first places, the blocks before
+    // it whose last places read into it get those places marked again. A block that has
+    // taken many marks since its last rebuild is rebuilt, so that its filter stays sharp.
+    // A pass only merges the blocks after the one it works on, so the indexes kept here
+    // hold until Ordenar.
+    void Cambiado(std::size_t i, bool inicioCambiado) {
+        Bloque& b = bloques_[i];
+        const qsizetype largo = b.Texto.size();
+        if (largo == 0 || largo > 2 * tamano_) reorganizar_ = true;
+        if (b.Anadidos > tamano_) {
+            b.Sucio = true;
+            cambiados_.push_back(i);
+        }
+        if (!inicioCambiado) return;
         qsizetype leidos = 0;
         for (std::size_t j = i; j-- > 0 && leidos < kPrefijo - 1;) {
-            bloques_[j].Sucio = true;
+            bloques_[j].Borde = true;
+            cambiados_.push_back(j);
             leidos += bloques_[j].Texto.size();
         }
     }
 
-    // Drops empty blocks, splits blocks that grew large and brings every filter up to date.
+    void PonerAlDia(std::size_t i) {
+        Bloque& b = bloques_[i];
+        if (b.Sucio) {
+            MarcarLugares(i, 0);
+            b.Anadidos = 0;
+        }
+        else if (b.Borde)
+            MarcarLugares(i, std::max<qsizetype>(b.Texto.size() - (kPrefijo - 1), 0));
+        b.Sucio = b.Borde = false;
+    }
+
+    // Brings the filters of the changed blocks up to date; when a block became empty or
+    // large, first drops the empty ones and splits the large ones.
     void Ordenar() {
+        if (!reorganizar_) {
+            for (std::size_t i : cambiados_) PonerAlDia(i);
+            cambiados_.clear();
+            return;
+        }
+        cambiados_.clear();
+        reorganizar_ = false;
         std::vector<Bloque> nuevos;
         nuevos.reserve(bloques_.size());
         for (Bloque& b : bloques_) {
@@ -236,13 +300,14 @@ private:
             }
         }
         bloques_ = std::move(nuevos);
-        for (std::size_t i = 0; i < bloques_.size(); ++i)
-            if (bloques_[i].Sucio) RehacerFiltro(i);
+        for (std::size_t i = 0; i < bloques_.size(); ++i) PonerAlDia(i);
     }
 
     int tamano_;
     std::uint32_t bits_;
     std::vector<Bloque> bloques_;
+    std::vector<std::size_t> cambiados_;
+    bool reorganizar_ = true;
 };
 
 void TextoEnBloques::Aplicar(const tEntradaLista& entrada, tResultadoMejora& res) {
@@ -268,23 +333,26 @@ void TextoEnBloques::Aplicar(const tEntradaLista& entrada, tResultadoMejora& res
         qsizetype largo = bloques_[i].Texto.size();
         if (largo == 0) continue;
         if (PuedeContener(bloques_[i], clave)) {
-            // Work on the block followed by the n code units after it, enough for an
-            // occurrence that starts in the block and for the code unit that follows it.
-            QString W = bloques_[i].Texto + Siguientes(i, n, false);
-            QString Wm = M ? QString() : bloques_[i].Minus + Siguientes(i, n, true);
+            // Work on the block followed by the code units after it: enough for an occurrence
+            // that starts in the block, for the code unit that follows it, and for the
+            // filter's places near the block's end.
+            const qsizetype cola = std::max<qsizetype>(n, kPrefijo - 1);
+            QString W = bloques_[i].Texto + Siguientes(i, cola, false);
+            QString Wm = M ? QString() : bloques_[i].Minus + Siguientes(i, cola, true);
             // A replacement that deleted the end of the previous block leaves the search
             // one place past its own end, inside this block.
             qsizetype desde = std::max<qsizetype>(reanudar - desplazamiento, 0);
             qsizetype finInsertado = 0;  // end of the text the last replacement inserted
             bool cambiado = false;
+            bool inicioCambiado = false;
             for (;;) {
                 const qsizetype q = (M ? W : Wm).indexOf(aguja, desde);
                 if (q < 0 || q >= largo) break;
                 desde = q + 1;
                 reanudar = desplazamiento + desde;
                 if (q + n <= finInsertado) continue;  // wholly inside the text just inserted
-                bool valida = q > 0 ? EsSeparador(W[q - 1]) : (!hayPrevio || EsSeparador(previo));
-                if (valida && q + n < W.size()) valida = EsSeparador(W[q + n - 1]) || EsSeparador(W[q + n]);
+                bool valida = q > 0 ? Separa(W[q - 1]) : (!hayPrevio || Separa(previo));
+                if (valida && q + n < W.size()) valida = Separa(W[q + n - 1]) || Separa(W[q + n]);
                 if (!valida) continue;
                 if (q + n > largo) {
                     // The occurrence runs on into the next blocks: take them into this one.
@@ -292,18 +360,24 @@ void TextoEnBloques::Aplicar(const tEntradaLista& entrada, tResultadoMejora& res
                     b.Texto = W.left(largo);
                     b.Minus = M ? Minusculas(b.Texto) : Wm.left(largo);
                     while (largo < q + n) {
-                        b.Texto += bloques_[i + 1].Texto;
-                        b.Minus += bloques_[i + 1].Minus;
+                        const Bloque& siguiente = bloques_[i + 1];
+                        b.Texto += siguiente.Texto;
+                        b.Minus += siguiente.Minus;
+                        // The merged block's places keep their marks.
+                        for (std::size_t w = 0; w < b.Filtro.size(); ++w) b.Filtro[w] |= siguiente.Filtro[w];
+                        b.Anadidos += siguiente.Anadidos;
                         largo = b.Texto.size();
                         bloques_.erase(bloques_.begin() + std::ptrdiff_t(i + 1));
                     }
-                    W = b.Texto + Siguientes(i, n, false);
-                    if (!M) Wm = b.Minus + Siguientes(i, n, true);
+                    W = b.Texto + Siguientes(i, cola, false);
+                    if (!M) Wm = b.Minus + Siguientes(i, cola, true);
                 }
                 W.replace(q, n, R);
                 if (!M) Wm.replace(q, n, Rmin);
                 largo += R.size() - n;
                 finInsertado = q + R.size();
+                MarcarCambio(bloques_[i], W, M ? nullptr : &Wm, q, R.size(), largo);
+                if (q < kPrefijo - 1) inicioCambiado = true;
                 res.Seleccion = MoverSeleccion(res.Seleccion, int(desplazamiento + q), int(n), int(R.size()));
                 ++res.Reemplazos;
                 cambiado = true;
@@ -312,7 +386,7 @@ void TextoEnBloques::Aplicar(const tEntradaLista& entrada, tResultadoMejora& res
                 Bloque& b = bloques_[i];
                 b.Texto = W.left(largo);
                 b.Minus = M ? Minusculas(b.Texto) : Wm.left(largo);
-                MarcarSucio(i);
+                Cambiado(i, inicioCambiado);
                 hayCambios = true;
             }
         }
