@@ -114,8 +114,10 @@ tSeleccion MoverSeleccion(tSeleccion sel, int p, int n, int nuevo) {
 // lower-cased code units at every place where a whole word can begin (the block's first
 // place and every place after a separator; the last places read on into the next blocks).
 // An entry looks only at the blocks whose filter may hold its first code units; a
-// replacement rewrites one block. The order of searches and the word-bound tests are those
-// of BuscarPalabra on the whole text, so the result is the same.
+// replacement rewrites one block and marks the places around it in the filter (marks of
+// text that is gone only cost an extra look; a block that took many is rebuilt). The order
+// of searches, the word-bound tests and the place where each search resumes are those of
+// BuscarPalabra on the whole text, so the result is the same.
 // ---------------------------------------------------------------------------------------
 namespace {
 

@@ -221,11 +221,12 @@ TEST(MejorarTexto, FastRunEqualsPlainRunOnRandomTextsAndLists) {
         return s;
     };
     const int tamanos[] = {1, 2, 3, 5, 8, 64, 512};
-    for (int caso = 0; caso < 4000; ++caso) {
+    const int casos = 30000;
+    for (int caso = 0; caso < casos; ++caso) {
         const int alfabeto = caso % 2;
-        const QString texto = palabra(letrasTexto[alfabeto], 0, caso < 3800 ? 40 : 600);
+        const QString texto = palabra(letrasTexto[alfabeto], 0, caso % 50 ? 60 : 600);
         QList<tEntradaLista> lista;
-        const int entradas = azar(0, 8);
+        const int entradas = azar(0, 12);
         bool sinAutorrepeticion = true;
         for (int i = 0; i < entradas; ++i) {
             tEntradaLista e;
@@ -242,7 +243,7 @@ TEST(MejorarTexto, FastRunEqualsPlainRunOnRandomTextsAndLists) {
         }
         const int inicio = azar(0, int(texto.size()));
         const int longitud = azar(0, int(texto.size()) - inicio);
-        const int bloque = tamanos[azar(0, 6)];
+        const int bloque = tamanos[azar(0, 9) % 7];  // small blocks more often
 
         const tResultadoMejora literal = MejorarTextoLiteral(texto, inicio, longitud, lista);
         const tResultadoMejora rapido = MejorarTexto(texto, inicio, longitud, lista, bloque);
@@ -259,4 +260,34 @@ TEST(MejorarTexto, FastRunEqualsPlainRunOnRandomTextsAndLists) {
             ASSERT_EQ(libre.Seleccion, literal.Seleccion) << "case " << caso;
         }
     }
+}
+
+// The same check on a longer, word-like text with the working block size.
+TEST(MejorarTexto, FastRunEqualsPlainRunOnALongText) {
+    std::mt19937 rng(7);
+    auto azar = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    auto palabra = [&] {
+        static const QString letras = QString::fromUtf8("abcdeñóAB");
+        QString s;
+        for (int i = azar(1, 5); i > 0; --i) s += letras[azar(0, int(letras.size()) - 1)];
+        return s;
+    };
+    QList<tEntradaLista> lista;
+    for (int i = 0; i < 150; ++i) {
+        tEntradaLista e{palabra(), palabra(), azar(0, 2) == 0};
+        if (i % 10 == 0) e.Reemplazo = e.Original + QStringLiteral(" ") + e.Reemplazo;  // holds its original
+        if (i % 13 == 0) e.Original += QStringLiteral(".");
+        if (i % 17 == 0) e.Original += QStringLiteral(" ") + palabra();
+        lista.append(e);
+    }
+    const QString separadores[] = {QStringLiteral(" "), QStringLiteral(", "), QStringLiteral("."), QStringLiteral("\r\n"),
+                                   QStringLiteral("3"), QString::fromUtf8("ñ"), QStringLiteral("\t")};
+    QString texto;
+    while (texto.size() < 30000) texto += palabra() + separadores[azar(0, 6)];
+    const tResultadoMejora literal = MejorarTextoLiteral(texto, 1234, 5678, lista);
+    const tResultadoMejora rapido = MejorarTexto(texto, 1234, 5678, lista);
+    EXPECT_GT(literal.Reemplazos, 1000);
+    EXPECT_EQ(rapido.Texto, literal.Texto);
+    EXPECT_EQ(rapido.Seleccion, literal.Seleccion);
+    EXPECT_EQ(rapido.Reemplazos, literal.Reemplazos);
 }
