@@ -74,10 +74,12 @@ QString ReemplazarEn(const QString& S, const QString& Viejo, const QString& Nuev
 // selection ends after the new text (it never becomes negative or backward).
 tSeleccion MoverSeleccion(tSeleccion sel, int p, int n, int nuevo);
 
-// The run: every entry in list order, each over the whole text left to right. After a
-// replacement the search resumes one character after the occurrence's start, except that
-// an occurrence lying wholly inside the text just inserted is not taken (it would repeat
-// for ever when a replacement holds its own original). Near-linear in the text's length.
-// bloque is the working block size; only tests change it.
+// The run: every entry in list order, each over the whole text left to right. After an
+// occurrence the search resumes one character after its start, in the text as it now
+// stands, except that an occurrence lying wholly inside the text just inserted is not
+// taken (it would repeat for ever when a replacement holds its own original). Entries with
+// an empty original change nothing. The selection is the memo's (within the text) and is
+// moved with MoverSeleccion at every replacement. Near-linear in the text's length; the
+// same result as MejorarTextoLiteral. bloque is the working block size; only tests change it.
 tResultadoMejora MejorarTexto(const QString& texto, int inicioSeleccion, int longitudSeleccion,
                               const QList<tEntradaLista>& entradas, int bloque = 512);
