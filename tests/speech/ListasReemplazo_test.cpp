@@ -1,0 +1,268 @@
+#include "speech/ListasReemplazo.h"
+#include "platform/text/TextoArchivo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(const QString& ruta) {
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+    return f.readAll();
+}
+
+void Escribir(const QString& ruta, const QByteArray& bytes) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << ruta.toStdString();
+    f.write(bytes);
+}
+
+QByteArray Utf16(const QString& texto) {
+    QByteArray b("\xFF\xFE", 2);
+    for (QChar c : texto) {
+        b.append(char(c.unicode() & 0xFF));
+        b.append(char(c.unicode() >> 8));
+    }
+    return b;
+}
+
+tEntradaLista E(const QString& o, const QString& r, bool m = false) {
+    return tEntradaLista{o, r, m};
+}
+
+// Writes the entries and reads the editing-order file back.
+QList<tEntradaLista> IdaYVuelta(const QList<tEntradaLista>& entradas) {
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    EscribirLista(carpeta, QStringLiteral("ES"), entradas);
+    return LeerLista(ArchivoListaEdicion(carpeta, QStringLiteral("ES")));
+}
+
+}  // namespace
+
+TEST(CodificarLista, CommasBecomeMarkersAndComeBack) {
+    const tEntradaLista etc = E(QStringLiteral("etc"), QStringLiteral("and so on, and so forth"), true);
+    EXPECT_EQ(LineaLista(etc), QStringLiteral("etc=and so on-[C]- and so forth,1"));
+    EXPECT_EQ(IdaYVuelta({etc}), QList<tEntradaLista>{etc});
+}
+
+TEST(CodificarLista, TypedCommaMarkerIsDeletedInAnyCase) {
+    EXPECT_EQ(CodificarLista(QStringLiteral("a-[C]-b-[c]-c"), false, false, true, false, false), QStringLiteral("abc"));
+    // Deletion comes before the commas are encoded, so a real comma survives.
+    EXPECT_EQ(CodificarLista(QStringLiteral("x,-[c]-y"), false, false, true, false, false), QStringLiteral("x-[C]-y"));
+    EXPECT_EQ(IdaYVuelta({E(QStringLiteral("o"), QStringLiteral("a-[c]-b, c"))}).value(0).Reemplazo,
+              QStringLiteral("ab, c"));
+}
+
+TEST(CodificarLista, EveryMarkerComesBackAsItsCharacterAfterSaveAndReload) {
+    const struct {
+        QString escrito, leido;
+    } casos[] = {
+        {QStringLiteral("a-[E]-b"), QStringLiteral("a b")},
+        {QStringLiteral("a-[e]-b"), QStringLiteral("a b")},
+        {QStringLiteral("a-[^]-b"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("a-[/]-b"), QStringLiteral("a") + SeparadorFecha() + u'b'},
+        {QStringLiteral("a-[:]-b"), QStringLiteral("a") + SeparadorHora() + u'b'},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(IdaYVuelta({E(QStringLiteral("o"), c.escrito)}).value(0).Reemplazo, c.leido) << c.escrito.toStdString();
+}
+
+TEST(CodificarLista, AllSwitchesEncodeInOrderAndDecodeBack) {
+    const QString fecha = SeparadorFecha();
+    const QString hora = SeparadorHora();
+    ASSERT_FALSE(fecha.isEmpty());
+    ASSERT_FALSE(hora.isEmpty());
+    const QString texto = QStringLiteral("1") + fecha + QStringLiteral("2 a\r\nb,c 3") + hora + QStringLiteral("4");
+    const QString codificado = CodificarLista(texto, true, true, true, true, true);
+    EXPECT_FALSE(codificado.contains(u' '));
+    EXPECT_FALSE(codificado.contains(u','));
+    EXPECT_FALSE(codificado.contains(u'\n'));
+    EXPECT_EQ(DecodificarLista(codificado), texto);
+    // Only the chosen kinds are touched.
+    EXPECT_EQ(CodificarLista(QStringLiteral("a b,c"), false, false, false, false, false), QStringLiteral("a b,c"));
+    EXPECT_EQ(CodificarLista(QStringLiteral("a b-[e]-"), true, false, false, false, false), QStringLiteral("a-[E]-b"));
+}
+
+TEST(ListaArchivos, LineBreakInReplacementKeepsOneLinePerEntry) {
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    EscribirLista(carpeta, QStringLiteral("EN"),
+                  {E(QStringLiteral("a"), QStringLiteral("one\r\ntwo")), E(QStringLiteral("b"), QStringLiteral("x\ny")),
+                   E(QStringLiteral("c"), QStringLiteral("z"))});
+    const QStringList lineas = platform::LeerLineas(ArchivoListaEdicion(carpeta, QStringLiteral("EN")));
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("a=one-[^]-two,0"), QStringLiteral("b=x-[^]-y,0"), QStringLiteral("c=z,0")}));
+    const auto leidas = LeerLista(ArchivoListaEdicion(carpeta, QStringLiteral("EN")));
+    ASSERT_EQ(leidas.size(), 3);
+    EXPECT_EQ(leidas[0].Reemplazo, QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(leidas[1].Reemplazo, QStringLiteral("x\r\ny"));
+}
+
+TEST(ListaArchivos, OriginalsThatCannotBeStoredAreLeftOutAndReported) {
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    const QStringList omitidas =
+        EscribirLista(carpeta, QStringLiteral("EN"),
+                      {E(QStringLiteral("a=b"), QStringLiteral("x")), E(QStringLiteral("ok"), QStringLiteral("fine"), true),
+                       E(QString(), QStringLiteral("y")), E(QStringLiteral("two\nlines"), QStringLiteral("z"))});
+    EXPECT_EQ(omitidas, (QStringList{QStringLiteral("a=b"), QString(), QStringLiteral("two\nlines")}));
+    EXPECT_EQ(LeerLista(ArchivoListaEdicion(carpeta, QStringLiteral("EN"))),
+              QList<tEntradaLista>{E(QStringLiteral("ok"), QStringLiteral("fine"), true)});
+    EXPECT_EQ(LeerLista(ArchivoListaAplicacion(carpeta, QStringLiteral("EN"))),
+              QList<tEntradaLista>{E(QStringLiteral("ok"), QStringLiteral("fine"), true)});
+    EXPECT_FALSE(OriginalAdmisible(QStringLiteral("x=y")));
+    EXPECT_TRUE(OriginalAdmisible(QStringLiteral("a, b.")));
+}
+
+TEST(ListaArchivos, ApplyingOrderIsLongestFirstAndStable) {
+    EXPECT_EQ(OrdenAplicacion({QStringLiteral("ab=1,0"), QStringLiteral("abc=2,0"), QStringLiteral("xy=3,0")}),
+              (QStringList{QStringLiteral("abc=2,0"), QStringLiteral("ab=1,0"), QStringLiteral("xy=3,0")}));
+    EXPECT_EQ(OrdenAplicacion({QStringLiteral("b=,0"), QStringLiteral("dd=,0"), QStringLiteral("a=,0"),
+                               QStringLiteral("cc=,0"), QStringLiteral("eee=,0"), QStringLiteral("=x,0")}),
+              (QStringList{QStringLiteral("eee=,0"), QStringLiteral("dd=,0"), QStringLiteral("cc=,0"), QStringLiteral("b=,0"),
+                           QStringLiteral("a=,0"), QStringLiteral("=x,0")}));
+    // Lengths count UTF-16 code units: one character outside the BMP counts two.
+    EXPECT_EQ(OrdenAplicacion({QStringLiteral("ab=,0"), QString::fromUtf8("\xF0\x9F\x98\x80=,0")}),
+              (QStringList{QStringLiteral("ab=,0"), QString::fromUtf8("\xF0\x9F\x98\x80=,0")}));
+}
+
+TEST(ListaArchivos, WritesUtf16WithMarkAndCrLfAfterEveryLine) {
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    EscribirLista(carpeta, QStringLiteral("ES"),
+                  {E(QStringLiteral("ab"), QStringLiteral("x"), true), E(QStringLiteral("abc"), QString::fromUtf8("ñ, y"))});
+    EXPECT_EQ(Bytes(ArchivoListaEdicion(carpeta, QStringLiteral("ES"))),
+              Utf16(QString::fromUtf8("ab=x,1\r\nabc=ñ-[C]- y,0\r\n")));
+    EXPECT_EQ(Bytes(ArchivoListaAplicacion(carpeta, QStringLiteral("ES"))),
+              Utf16(QString::fromUtf8("abc=ñ-[C]- y,0\r\nab=x,1\r\n")));
+
+    EscribirLista(carpeta, QStringLiteral("ES"), {});
+    EXPECT_EQ(Bytes(ArchivoListaEdicion(carpeta, QStringLiteral("ES"))), QByteArray("\xFF\xFE", 2));
+    EXPECT_EQ(Bytes(ArchivoListaAplicacion(carpeta, QStringLiteral("ES"))), QByteArray("\xFF\xFE", 2));
+    EXPECT_TRUE(LeerLista(ArchivoListaEdicion(carpeta, QStringLiteral("ES"))).isEmpty());
+}
+
+TEST(ListaArchivos, ReadsEveryEncodingTheMarkNames) {
+    QTemporaryDir dir;
+    const QString ruta = dir.path() + QStringLiteral("/RpXX.ini");
+    const QList<tEntradaLista> esperado{E(QString::fromUtf8("señor"), QString::fromUtf8("sí"), true),
+                                        E(QStringLiteral("b"), QStringLiteral("c"))};
+    const QString texto = QString::fromUtf8("señor=sí,1\rb=c,0\n");
+    QByteArray be("\xFE\xFF", 2);
+    for (QChar c : texto) {
+        be.append(char(c.unicode() >> 8));
+        be.append(char(c.unicode() & 0xFF));
+    }
+    const QByteArray variantes[] = {Utf16(texto), be, QByteArray("\xEF\xBB\xBF") + texto.toUtf8(), texto.toLatin1()};
+    for (const QByteArray& bytes : variantes) {
+        Escribir(ruta, bytes);
+        EXPECT_EQ(LeerLista(ruta), esperado) << bytes.toHex().toStdString();
+    }
+}
+
+TEST(ListaArchivos, BadLinesNeverLoseTheRest) {
+    const QStringList lineas{
+        QStringLiteral("no equals sign"),
+        QString(),
+        QStringLiteral("=orphan,1"),
+        QStringLiteral("a=b,c,1"),       // unescaped comma, flag last
+        QStringLiteral("b=x,zz"),        // flag that is no number
+        QStringLiteral("c=y"),           // no flag at all
+        QStringLiteral("d=ok,1"),
+        QStringLiteral("e=x=y,0"),       // "=" in the value is plain text
+        QStringLiteral("d=second,0"),    // same original: takes the first line's value
+    };
+    EXPECT_EQ(EntradasDeLineas(lineas),
+              (QList<tEntradaLista>{E(QStringLiteral("a"), QStringLiteral("b,c"), true), E(QStringLiteral("b"), QStringLiteral("x,zz")),
+                                    E(QStringLiteral("c"), QStringLiteral("y")), E(QStringLiteral("d"), QStringLiteral("ok"), true),
+                                    E(QStringLiteral("e"), QStringLiteral("x=y")), E(QStringLiteral("d"), QStringLiteral("ok"), true)}));
+    // Look-up by original text counts letter case.
+    EXPECT_EQ(EntradasDeLineas({QStringLiteral("Sr=Señor,1"), QStringLiteral("sr=señor,0")}).value(1).Reemplazo,
+              QStringLiteral("señor"));
+}
+
+TEST(ListaArchivos, MissingFileRaises) {
+    QTemporaryDir dir;
+    EXPECT_ANY_THROW(LeerLista(dir.path() + QStringLiteral("/RpZZ.ed.ini")));
+}
+
+TEST(ListaReemplazo, SavesBothFilesAndLoadsTheEditingOrder) {
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    ListaReemplazo lista;
+    lista.Entradas = {E(QStringLiteral("Sr"), QStringLiteral("Señor"), true), E(QStringLiteral("etc."), QStringLiteral("etcétera")),
+                      E(QStringLiteral("km"), QStringLiteral("kilómetros, metros"))};
+    EXPECT_TRUE(lista.Guardar(carpeta, QStringLiteral("ES")).isEmpty());
+    const ListaReemplazo leida = ListaReemplazo::Cargar(carpeta, QStringLiteral("ES"));
+    EXPECT_EQ(leida.Entradas, lista.Entradas);
+    EXPECT_EQ(leida.BuscarEntrada(QStringLiteral("km")), 2);
+    EXPECT_EQ(leida.BuscarEntrada(QStringLiteral("KM")), -1);
+    EXPECT_EQ(LeerLista(ArchivoListaAplicacion(carpeta, QStringLiteral("ES"))).value(0).Original, QStringLiteral("etc."));
+    EXPECT_EQ(lista.LineasAplicacion(), platform::LeerLineas(ArchivoListaAplicacion(carpeta, QStringLiteral("ES"))));
+}
+
+class Siembra : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(raiz.path()).mkdir(QStringLiteral("ARC")));
+        ASSERT_TRUE(QDir(raiz.path()).mkdir(QStringLiteral("Comun")));
+        arc = raiz.path() + QStringLiteral("/ARC/");
+        comun = raiz.path() + QStringLiteral("/Comun/");
+        Escribir(ArchivoListaEdicion(arc, QStringLiteral("ES")), Utf16(QStringLiteral("ab=fab,0\r\nabc=fabc,0\r\n")));
+        Escribir(ArchivoListaAplicacion(arc, QStringLiteral("ES")), Utf16(QStringLiteral("abc=fabc,0\r\nab=fab,0\r\n")));
+    }
+    QTemporaryDir raiz;
+    QString arc, comun;
+};
+
+TEST_F(Siembra, CopiesFactoryFilesAndNeverOverwritesUserFiles) {
+    EXPECT_TRUE(SembrarListas(arc, comun, QStringLiteral("ES")));
+    EXPECT_EQ(Bytes(ArchivoListaEdicion(comun, QStringLiteral("ES"))), Bytes(ArchivoListaEdicion(arc, QStringLiteral("ES"))));
+    EXPECT_EQ(Bytes(ArchivoListaAplicacion(comun, QStringLiteral("ES"))), Bytes(ArchivoListaAplicacion(arc, QStringLiteral("ES"))));
+
+    EscribirLista(comun, QStringLiteral("ES"), {E(QStringLiteral("mine"), QStringLiteral("user"))});
+    const QByteArray edicion = Bytes(ArchivoListaEdicion(comun, QStringLiteral("ES")));
+    const QByteArray aplicacion = Bytes(ArchivoListaAplicacion(comun, QStringLiteral("ES")));
+    EXPECT_TRUE(SembrarListas(arc, comun, QStringLiteral("ES")));
+    EXPECT_EQ(Bytes(ArchivoListaEdicion(comun, QStringLiteral("ES"))), edicion);
+    EXPECT_EQ(Bytes(ArchivoListaAplicacion(comun, QStringLiteral("ES"))), aplicacion);
+
+    // A deleted applying-order file comes back from the factory, the user's editing order stays.
+    ASSERT_TRUE(QFile::remove(ArchivoListaAplicacion(comun, QStringLiteral("ES"))));
+    EXPECT_TRUE(SembrarListas(arc, comun, QStringLiteral("ES")));
+    EXPECT_EQ(Bytes(ArchivoListaEdicion(comun, QStringLiteral("ES"))), edicion);
+    EXPECT_EQ(Bytes(ArchivoListaAplicacion(comun, QStringLiteral("ES"))), Bytes(ArchivoListaAplicacion(arc, QStringLiteral("ES"))));
+
+    // A deleted editing-order file is copied again.
+    ASSERT_TRUE(QFile::remove(ArchivoListaEdicion(comun, QStringLiteral("ES"))));
+    EXPECT_TRUE(SembrarListas(arc, comun, QStringLiteral("ES")));
+    EXPECT_EQ(Bytes(ArchivoListaEdicion(comun, QStringLiteral("ES"))), Bytes(ArchivoListaEdicion(arc, QStringLiteral("ES"))));
+}
+
+TEST_F(Siembra, LanguageWithoutFactoryListGetsTheEmptyPairOthersUntouched) {
+    EscribirLista(comun, QStringLiteral("ES"), {E(QStringLiteral("mine"), QStringLiteral("user"))});
+    const QByteArray espanol = Bytes(ArchivoListaEdicion(comun, QStringLiteral("ES")));
+
+    EXPECT_FALSE(SembrarListas(arc, comun, QStringLiteral("CA")));
+    EXPECT_EQ(Bytes(ArchivoListaEdicion(comun, QStringLiteral("CA"))), QByteArray("\xFF\xFE", 2));
+    EXPECT_EQ(Bytes(ArchivoListaAplicacion(comun, QStringLiteral("CA"))), QByteArray("\xFF\xFE", 2));
+    EXPECT_EQ(Bytes(ArchivoListaEdicion(comun, QStringLiteral("ES"))), espanol);
+
+    // Once the user's editing-order file exists it is kept, with or without a factory list.
+    EscribirLista(comun, QStringLiteral("CA"), {E(QStringLiteral("x"), QStringLiteral("y"))});
+    EXPECT_TRUE(SembrarListas(arc, comun, QStringLiteral("CA")));
+    EXPECT_EQ(LeerLista(ArchivoListaEdicion(comun, QStringLiteral("CA"))).size(), 1);
+}
+
+TEST_F(Siembra, FailedCopyIsIgnored) {
+    // The factory applying-order file is missing: the editing-order file is still copied.
+    ASSERT_TRUE(QFile::remove(ArchivoListaAplicacion(arc, QStringLiteral("ES"))));
+    EXPECT_TRUE(SembrarListas(arc, comun, QStringLiteral("ES")));
+    EXPECT_TRUE(QFile::exists(ArchivoListaEdicion(comun, QStringLiteral("ES"))));
+    EXPECT_FALSE(QFile::exists(ArchivoListaAplicacion(comun, QStringLiteral("ES"))));
+    // A folder that cannot be written to: nothing is copied and no exception escapes the copy.
+    EXPECT_NO_THROW(CopiarListasFabrica(arc, raiz.path() + QStringLiteral("/missing/"), QStringLiteral("ES")));
+}
