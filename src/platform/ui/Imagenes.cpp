@@ -8,7 +8,20 @@
 #include <QVariant>
 #include <QWidget>
 
+// The resources live in the static core library; registering them by hand keeps the linker
+// from dropping them.
+static void RegistrarRecursos() {
+    static const bool hecho = [] {
+        Q_INIT_RESOURCE(imagenes);
+        Q_INIT_RESOURCE(estilos);
+        return true;
+    }();
+    (void)hecho;
+}
+
 namespace ui {
+
+void IniciarRecursos() { RegistrarRecursos(); }
 
 TImageList::TImageList(QSize tamano, QObject* parent) : QObject(parent), tamano_(tamano) {}
 
@@ -56,6 +69,7 @@ void TImageList::SetSourceImageList(const TImageList* fuente) {
 }
 
 QPixmap PintarSvg(const QString& recurso, QSize tamano) {
+    IniciarRecursos();
     QSvgRenderer svg(recurso);
     if (!svg.isValid()) return {};
     if (!tamano.isValid()) tamano = svg.defaultSize();

@@ -45,6 +45,9 @@ private:
     QMetaObject::Connection conexionFuente_;
 };
 
+// Registers the skin's resources (pictures, cursors, style sheets); safe to call many times.
+void IniciarRecursos();
+
 // Renders an SVG of the resources at a size (device pixels = logical pixels).
 QPixmap PintarSvg(const QString& recurso, QSize tamano);
 
