@@ -38,7 +38,11 @@ def escribir(carpeta, nombre, texto):
 
 
 # ---------------------------------------------------------------- 16 x 16 (olIconos16x16)
-T = f'stroke="{CIRUELA}" stroke-width="1.1" stroke-linejoin="round" stroke-linecap="round"'
+def trazo(ancho=1.1):
+    return f'stroke="{CIRUELA}" stroke-width="{ancho}" stroke-linejoin="round" stroke-linecap="round"'
+
+
+T = trazo()
 G = lambda c1, c2: grad("g", c1, c2)
 
 iconos16 = [
@@ -56,11 +60,11 @@ iconos16 = [
     # 4 minimise
     svg(16, 16, f'<rect x="3" y="10" width="10" height="2.6" rx="1.3" fill="{CIRUELA}"/>'),
     # 5 maximise
-    svg(16, 16, f'<rect x="2.8" y="2.8" width="10.4" height="10.4" rx="2.2" fill="{CREMA}" {T} stroke-width="1.6"/>'
+    svg(16, 16, f'<rect x="2.8" y="2.8" width="10.4" height="10.4" rx="2.2" fill="{CREMA}" {trazo(1.6)}/>'
         f'<rect x="2.8" y="2.8" width="10.4" height="3" rx="1.5" fill="{CIRUELA}"/>'),
     # 6 restore
-    svg(16, 16, f'<rect x="5.5" y="1.8" width="8.7" height="8.7" rx="2" fill="{CREMA}" {T} stroke-width="1.4"/>'
-        f'<rect x="1.8" y="5.5" width="8.7" height="8.7" rx="2" fill="{CREMA}" {T} stroke-width="1.4"/>'
+    svg(16, 16, f'<rect x="5.5" y="1.8" width="8.7" height="8.7" rx="2" fill="{CREMA}" {trazo(1.4)}/>'
+        f'<rect x="1.8" y="5.5" width="8.7" height="8.7" rx="2" fill="{CREMA}" {trazo(1.4)}/>'
         f'<rect x="1.8" y="5.5" width="8.7" height="2.6" rx="1.3" fill="{CIRUELA}"/>'),
     # 7 close
     svg(16, 16, f'<path d="M4 4l8 8M12 4l-8 8" stroke="{CIRUELA}" stroke-width="2.4" stroke-linecap="round"/>'),
@@ -80,7 +84,7 @@ iconos16 = [
         f'<rect x="4.8" y="6" width="6.4" height="6.8" rx="1" fill="#fff"/>', G("#ffe6b8", "#f2b46a")),
     # 12 delete: trash can
     svg(16, 16, f'<rect x="3.5" y="4.5" width="9" height="10" rx="1.8" fill="url(#g)" {T}/>'
-        f'<path d="M2.2 4h11.6M6 2h4" {T} stroke-width="1.4"/><path d="M6.3 7v5M9.7 7v5" stroke="#fff" stroke-width="1.2" stroke-linecap="round"/>',
+        f'<path d="M2.2 4h11.6M6 2h4" {trazo(1.4)}/><path d="M6.3 7v5M9.7 7v5" stroke="#fff" stroke-width="1.2" stroke-linecap="round"/>',
         G("#ffc2d2", FRESA)),
     # 13 select all
     svg(16, 16, f'<rect x="1.8" y="1.8" width="12.4" height="12.4" rx="2" fill="{ROSA_CLARO}" stroke="{ROSA_OSC}" stroke-width="1.2" stroke-dasharray="2 1.4"/>'
@@ -126,7 +130,7 @@ iconos16 = [
 ]
 
 # ---------------------------------------------------------------- 32 x 32 (ilIconos32x32)
-T2 = f'stroke="{CIRUELA}" stroke-width="1.5" stroke-linejoin="round" stroke-linecap="round"'
+T2 = trazo(1.5)
 BRILLO = '<ellipse cx="16" cy="9" rx="9" ry="4" fill="#fff" opacity=".35"/>'
 iconos32 = [
     # 0 voice: a head in profile with waves

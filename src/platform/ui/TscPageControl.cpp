@@ -43,6 +43,14 @@ TscPageControl::TscPageControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
 }
 
+TscPageControl::~TscPageControl() {
+    // The pages are deleted by QWidget after this body: they must not call back.
+    for (TscTabSheet* pagina : paginas_) {
+        disconnect(pagina, nullptr, this, nullptr);
+        pagina->control_ = nullptr;
+    }
+}
+
 TscTabSheet* TscPageControl::Pages(int indice) const {
     return indice >= 0 && indice < paginas_.size() ? paginas_.at(indice) : nullptr;
 }

@@ -31,6 +31,7 @@ public:
     int PageIndex() const;
 
 private:
+    friend class TscPageControl;
     TscPageControl* control_;
     QString caption_;
     int indiceImagen_ = -1;
@@ -43,6 +44,7 @@ public:
     enum class EstiloPestanas { Pestanas, BotonesPlanos };
 
     explicit TscPageControl(QWidget* parent = nullptr);
+    ~TscPageControl() override;
 
     int PageCount() const { return paginas_.size(); }
     TscTabSheet* Pages(int indice) const;
