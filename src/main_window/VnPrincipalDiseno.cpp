@@ -304,6 +304,7 @@ void TfVnPrincipal::DisenarPaginaLista1() {
     sctsConfigTexto1 = new TscTabSheet(scpcConfigTexto);
     sctsConfigTexto1->setObjectName(QStringLiteral("sctsConfigTexto1"));
     sctsConfigTexto1->SetCaption(QStringLiteral("sctsConfigTexto1"));
+    sctsConfigTexto1->SetImageIndex(0);
     vcl::SetTag(sctsConfigTexto1, 1);
     scpcConfigTexto->SetActivePageIndex(0);
     const QSize diseno = scpcConfigTexto->PageRect().size();
@@ -353,10 +354,10 @@ void TfVnPrincipal::DisenarValora() {
     scgbValorUsuario->SetBackground(ImagenColeccion(1));
     scpValorTapa1 = Crear<TscPanel>(p, QStringLiteral("scpValorTapa1"), 167, 40, 297, 21);
     scpValorTapa1->SetBorder(false);
-    scgplValorGeneral = Etiqueta(p, QStringLiteral("scgplValorGeneral"), 8, 40);
+    scgplValorGeneral = Etiqueta(p, QStringLiteral("scgplValorGeneral"), 8, 44);
     scgplValorGeneral->SetFontColor(clHotLight());
     Negrita(scgplValorGeneral);
-    scgplValorUsuario = Etiqueta(p, QStringLiteral("scgplValorUsuario"), 8, 328);
+    scgplValorUsuario = Etiqueta(p, QStringLiteral("scgplValorUsuario"), 8, 332);
     scgplValorUsuario->SetFontColor(clHotLight());
     Negrita(scgplValorUsuario);
 
@@ -454,12 +455,12 @@ void TfVnPrincipal::DisenarAcercaDe() {
     lCpr = Etiqueta(p, QStringLiteral("lCpr"), 69, 88);
     lCpr->SetCaption(QStringLiteral("\u00A9 2017 "));
 
-    sciWeb = Crear<TscImage>(p, QStringLiteral("sciWeb"), 48, 109, 33, 16);
+    sciWeb = Crear<TscImage>(p, QStringLiteral("sciWeb"), 33, 109, 33, 16);
     sciWeb->SetImages(scgpicImagenes);
     sciWeb->SetImageIndex(6);
     sclWeb = Etiqueta(p, QStringLiteral("sclWeb"), 69, 108);
     sclWeb->SetFontColor(clBlue);
-    sciDonar = Crear<TscImage>(p, QStringLiteral("sciDonar"), 48, 129, 33, 16);
+    sciDonar = Crear<TscImage>(p, QStringLiteral("sciDonar"), 33, 129, 33, 16);
     sciDonar->SetImages(scgpicImagenes);
     sciDonar->SetImageIndex(7);
     sclDonar = Etiqueta(p, QStringLiteral("sclDonar"), 69, 128);
