@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -45,6 +46,11 @@ bool TrySetStyle(const QString& nombre) {
     if (!hoja.open(QIODevice::ReadOnly)) return false;
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
     QApplication::setPalette(PaletaCandy());
+    // The program's font is Tahoma, 11 pixels high; DejaVu Sans stands in where it is missing.
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    QFont letra(QStringLiteral("Tahoma"));
+    letra.setPixelSize(11);
+    QApplication::setFont(letra);
     qApp->setStyleSheet(QString::fromUtf8(hoja.readAll()));
     ui::TscHint::Instalar();
     return true;

@@ -57,8 +57,8 @@ void TscGPMeter120::paintEvent(QPaintEvent*) {
     p.setBrush(fondo);
     p.drawRoundedRect(placa, 12, 12);
 
-    const double R = qMin(placa.width() / 2 / 0.866 - 6, placa.height() - 18);
-    const QPointF c(placa.center().x(), placa.bottom() - 10);
+    const double R = qMin(placa.width() / 2 / 0.866 - 6, placa.height() - 24);
+    const QPointF c(placa.center().x(), placa.bottom() - 14);
     const double interior = R * 0.80, exterior = R * 0.93;
     const QRectF rExt(c.x() - exterior, c.y() - exterior, 2 * exterior, 2 * exterior);
     const QRectF rInt(c.x() - interior, c.y() - interior, 2 * interior, 2 * interior);
