@@ -91,8 +91,13 @@ int ProgramaPrincipal(int argc, char** argv) {
     {
         auto ventana = std::make_unique<TfVnPrincipal>();
         fVnPrincipal = ventana.get();
-        ventana->show();
-        codigo = app.exec();
+        // A failed creation has already been reported by the window's exception handler.
+        if (!ventana->Terminando()) {
+            ventana->show();
+            codigo = app.exec();
+        } else {
+            codigo = 1;
+        }
         fVnPrincipal = nullptr;
     }
     delete TextosIdioma;
