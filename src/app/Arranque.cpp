@@ -92,8 +92,13 @@ int ProgramaPrincipal(int argc, char** argv) {
     {
         auto ventana = std::make_unique<TfVnPrincipal>();
         fVnPrincipal = ventana.get();
-        ventana->show();
-        codigo = app.exec();
+        // A failed creation has already been reported by the window's exception handler.
+        if (!ventana->Terminando()) {
+            ventana->show();
+            codigo = app.exec();
+        } else {
+            codigo = 1;
+        }
         fVnPrincipal = nullptr;
     }
     // Animations stop, and their thread ends, while the application object still exists.

@@ -1,0 +1,63 @@
+#pragma once
+// The memo (TMemo): a plain-text editor whose Text, SelStart, SelLength and SelText count
+// UTF-16 code units with every line break as two units (CR LF), as the program's positions do.
+// Setting Text turns every lone CR or LF into a line break. OnChange comes on every change of
+// the text, by the user or by the program. BeginUpdate/EndUpdate stop repainting (nested).
+#include <QPlainTextEdit>
+
+#include "platform/ui/CampoEdicion.h"
+
+namespace vcl {
+
+class TMemo : public QPlainTextEdit, public ui::CampoEdicion {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    QWidget* Widget() override { return this; }
+    bool EsMemo() const override { return true; }
+
+    QString Text() const override;
+    void SetText(const QString& texto) override;
+    int TextLength() const override;   // GetTextLen: in memo units
+    int SelStart() const override;
+    void SetSelStart(int inicio) override;
+    int SelLength() const override;
+    void SetSelLength(int longitud) override;
+    QString SelText() const override;
+    void SetSelText(const QString& texto) override;
+    // Selects memo positions inicio .. inicio + longitud in one step.
+    void Seleccionar(int inicio, int longitud);
+    void Clear();
+
+    bool ReadOnly() const override { return isReadOnly(); }
+    void SetReadOnly(bool soloLectura) override { setReadOnly(soloLectura); }
+    bool CanUndo() const override;
+    void Undo() override { undo(); }
+    void CutToClipboard() override { cut(); }
+    void CopyToClipboard() override { copy(); }
+    void PasteFromClipboard() override { paste(); }
+    void ClearSelection() override;
+    void SelectAll() override { selectAll(); }
+
+    // The selection stays visible while another control has the focus (HideSelection False).
+    void SetHideSelection(bool ocultar);
+
+    void BeginUpdate();
+    void EndUpdate();
+
+    int PosicionEditor(int posicionMemo) const;
+    int PosicionMemo(int posicionEditor) const;
+
+signals:
+    void OnChange();
+
+protected:
+    void insertFromMimeData(const QMimeData* datos) override;
+
+private:
+    int actualizaciones_ = 0;
+    bool ocultarSeleccion_ = true;
+};
+
+}  // namespace vcl

@@ -1,0 +1,112 @@
+#include "platform/ui/TscButton.h"
+
+#include "platform/ui/Imagenes.h"
+
+#include <QEvent>
+#include <QShortcut>
+#include <QStyle>
+
+namespace ui {
+
+TscButton::TscButton(QWidget* parent) : QToolButton(parent) {
+    setFocusPolicy(Qt::TabFocus);
+    setAutoRaise(false);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setProperty("disposicion", QStringLiteral("izquierda"));
+}
+
+void TscButton::SetCaption(const QString& texto) {
+    setText(texto);
+    Actualizar();
+}
+
+void TscButton::SetImages(const TImageList* imagenes) {
+    imagenes_ = imagenes;
+    Actualizar();
+}
+
+void TscButton::SetImageIndex(int indice) {
+    indiceImagen_ = indice;
+    Actualizar();
+}
+
+void TscButton::SetLayout(Disposicion disposicion) {
+    disposicion_ = disposicion;
+    disposicionFijada_ = true;
+    Actualizar();
+}
+
+void TscButton::SetSpacing(int pixeles) {
+    setStyleSheet(QStringLiteral("QToolButton { spacing: %1px; }").arg(pixeles));
+}
+
+void TscButton::SetTransparent(bool transparente) {
+    transparente_ = transparente;
+    setProperty("transparente", transparente);
+    setAutoRaise(transparente);
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
+
+void TscButton::SetToggle(bool alternar) { setCheckable(alternar); }
+
+void TscButton::SetDown(bool abajo) {
+    if (isCheckable()) setChecked(abajo);
+    else setDown(abajo);
+}
+
+void TscButton::SetCancel(bool cancelar) {
+    delete atajoCancelar_;
+    atajoCancelar_ = nullptr;
+    if (!cancelar) return;
+    auto* atajo = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    atajo->setContext(Qt::WindowShortcut);
+    connect(atajo, &QShortcut::activated, this, [this] {
+        if (isVisible() && isEnabled()) click();
+    });
+    atajoCancelar_ = atajo;
+}
+
+void TscButton::changeEvent(QEvent* evento) {
+    QToolButton::changeEvent(evento);
+}
+
+void TscButton::showEvent(QShowEvent* evento) {
+    Actualizar();
+    QToolButton::showEvent(evento);
+}
+
+void TscButton::resizeEvent(QResizeEvent* evento) {
+    QToolButton::resizeEvent(evento);
+    if (!disposicionFijada_) Actualizar();
+}
+
+void TscButton::Actualizar() {
+    Disposicion d = disposicion_;
+    if (!disposicionFijada_) d = height() > 60 ? Disposicion::ImagenArriba : Disposicion::ImagenIzquierda;
+    const QPixmap imagen = imagenes_ ? imagenes_->Pixmap(indiceImagen_) : QPixmap();
+    setIcon(imagen.isNull() ? QIcon() : QIcon(imagen));
+    if (!imagen.isNull()) setIconSize(imagen.size());
+    Qt::ToolButtonStyle estilo = Qt::ToolButtonTextBesideIcon;
+    const char* nombre = "izquierda";
+    if (imagen.isNull()) {
+        estilo = Qt::ToolButtonTextOnly;
+    } else if (text().isEmpty() || d == Disposicion::SoloImagen) {
+        estilo = Qt::ToolButtonIconOnly;
+        nombre = "solo";
+    } else if (d == Disposicion::ImagenArriba) {
+        estilo = Qt::ToolButtonTextUnderIcon;
+        nombre = "arriba";
+    }
+    if (toolButtonStyle() != estilo) setToolButtonStyle(estilo);
+    if (property("disposicion").toString() != QLatin1String(nombre)) {
+        setProperty("disposicion", QLatin1String(nombre));
+        style()->unpolish(this);
+        style()->polish(this);
+    }
+    update();
+}
+
+}  // namespace ui

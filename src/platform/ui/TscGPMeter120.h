@@ -1,0 +1,32 @@
+#pragma once
+// Skinned 120-degree level meter (TscGPMeter120): a needle over a coloured arc, MinValue 0,
+// MaxValue 100 by default.
+#include <QWidget>
+
+namespace ui {
+
+class TscGPMeter120 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TscGPMeter120(QWidget* parent = nullptr);
+
+    double Value() const { return valor_; }
+    void SetValue(double valor);  // kept within MinValue..MaxValue
+    double MinValue() const { return minimo_; }
+    double MaxValue() const { return maximo_; }
+    void SetMinValue(double minimo);
+    void SetMaxValue(double maximo);
+
+    // Needle angle in degrees (0 = right, counter-clockwise): 150 at the minimum, 30 at the maximum.
+    double AnguloAguja() const;
+
+    QSize sizeHint() const override { return {153, 88}; }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    double valor_ = 0, minimo_ = 0, maximo_ = 100;
+};
+
+}  // namespace ui
