@@ -8,9 +8,16 @@ QString TituloValoracion(int n, const QLocale& locale) {
 }
 
 QString TextoCuentaVotos(qint64 n, const QLocale& locale) {
-    QLocale l = locale;
-    l.setNumberOptions(l.numberOptions() & ~QLocale::NumberOptions(QLocale::OmitGroupSeparator));
-    return l.toString(n);
+    // Groups of three digits whatever the locale's own grouping rules, as the user's
+    // thousands separator is used for every count.
+    const QString separador = locale.groupSeparator();
+    const QString digitos = QString::number(n < 0 ? -static_cast<quint64>(n) : static_cast<quint64>(n));
+    QString texto;
+    for (qsizetype i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0) texto += separador;
+        texto += digitos[i];
+    }
+    return n < 0 ? QStringLiteral("-") + texto : texto;
 }
 
 QString TextoTotalVotos(int total, const QLocale& locale) {

@@ -14,7 +14,7 @@ inline constexpr int ImagenEstrellaVacia = 5;
 // the statistics (with the average) and of the user's stars (with the value they show).
 QString TituloValoracion(int n, const QLocale& locale = QLocale::system());
 
-// A count as a number with the locale's thousands separator and no decimals.
+// A count with the locale's thousands separator between groups of three digits, no decimals.
 QString TextoCuentaVotos(qint64 n, const QLocale& locale = QLocale::system());
 
 // The total label: the text of "RateNoVotes" for 0, else the count, a blank and the text of

@@ -6,6 +6,8 @@
 #include "web/ValoracionRegistro.h"
 #include "web/ValoracionTextos.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 QString TextoFallo(const QString& clave) {
@@ -22,7 +24,9 @@ bool ValoracionWeb::Pedir(const QString& direccion, QString& cuerpo, QString& er
     platform::ClienteHTTP cliente;
     QByteArray bytes;
     if (!cliente.Get(direccion, bytes, &error)) return false;
-    cuerpo = QString::fromUtf8(bytes);
+    // A leading byte-order mark stays a character of the text, as the reply's first character.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    cuerpo = utf8.decode(bytes);
     return true;
 }
 
