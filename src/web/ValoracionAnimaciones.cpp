@@ -1,0 +1,57 @@
+#include "web/ValoracionAnimaciones.h"
+
+#include "animation/ZMAnimation.h"
+#include "animation/ZMProperties.h"
+
+namespace {
+
+const QString Top = QStringLiteral("Top");
+
+}  // namespace
+
+std::vector<tPosicionValoracion> PosicionarValoracionesDatos(int altoGrupo) {
+    std::vector<tPosicionValoracion> posiciones;
+    posiciones.push_back({QStringLiteral("sclValorTitulo"), -20});
+    for (int k = 1; k <= 5; ++k) posiciones.push_back({QStringLiteral("sciEstrella") + QString::number(k), -50});
+    for (int k = 1; k <= 5; ++k)
+        posiciones.push_back({QStringLiteral("scpValorVotos") + QString::number(k), altoGrupo + 5});
+    posiciones.push_back({QStringLiteral("lValorVotosTotal"), altoGrupo + 5});
+    return posiciones;
+}
+
+std::vector<tAnimacionValoracion> AnimacionesValoracion() {
+    constexpr double duracion = 0.5;
+    constexpr double paso = 0.25;
+    std::vector<tAnimacionValoracion> animaciones;
+    double retraso = 0;
+    for (int k = 1; k <= 5; ++k) {
+        animaciones.push_back({QStringLiteral("sciEstrella") + QString::number(k), 56, retraso, duracion});
+        retraso += paso;
+    }
+    retraso = 0;
+    int top = 112;
+    for (int k = 5; k >= 1; --k) {
+        animaciones.push_back({QStringLiteral("scpValorVotos") + QString::number(k), top, retraso, duracion});
+        retraso += paso;
+        top += 22;
+    }
+    animaciones.push_back({QStringLiteral("lValorVotosTotal"), 234, retraso, duracion});
+    animaciones.push_back({QStringLiteral("sclValorTitulo"), 38, retraso, duracion});
+    return animaciones;
+}
+
+void PosicionarValoracionesEn(const tBuscarControl& buscar, int altoGrupo) {
+    for (const tPosicionValoracion& p : PosicionarValoracionesDatos(altoGrupo))
+        if (QObject* control = buscar(p.Objetivo)) ZMSetValue(control, Top, TZMValue(std::int32_t(p.Top)));
+}
+
+void IniciarAnimacionesValoracion(const tBuscarControl& buscar) {
+    for (const tAnimacionValoracion& a : AnimacionesValoracion()) {
+        QObject* control = buscar(a.Objetivo);
+        if (!control) continue;
+        auto* animacion = new TZMPropertyAnimation(control, Top, TZMValue(std::int32_t(a.TopFinal)));
+        animacion->SetDelay(a.Retraso);
+        animacion->SetDuration(a.Duracion);
+        animacion->Start();
+    }
+}
