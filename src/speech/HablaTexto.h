@@ -1,0 +1,66 @@
+#pragma once
+// The text that Speak hands to the speech engine, and the way back from the engine's word
+// positions to the memo.
+//
+// The memo's text goes into the markup as it stands whenever it is well-formed markup, so the
+// user (and the markup demonstration) can write speech tags in it. Ordinary text with a "&"
+// or "<" that belongs to no tag ("Fish & chips", "a < b") would make the engine refuse the
+// whole string, so such characters are escaped instead; the word positions are then mapped
+// back through the escapes. Text whose tags are themselves broken is handed over unchanged,
+// and the engine's refusal brings the "SpeechError" warning, which asks to check the tags.
+#include <QList>
+#include <QString>
+
+// A control value as it is shown, saved and put into markup: truncated toward zero.
+int ValorEntero(double valor);
+
+// "<volume level="V"><rate absspeed="R"><pitch absmiddle="P">" with the truncated values.
+QString EtiquetasApertura(double volumen, double velocidad, double tono);
+inline const QString EtiquetasCierre = QStringLiteral("</pitch></rate></volume>");
+
+// True when the text parses as one well-formed XML element with no unresolved entity.
+bool MarcadoBienFormado(const QString& marcado);
+
+// The spoken text as it goes inside the markup, with the escapes that were needed.
+struct tCuerpoHabla {
+    struct tEscape {
+        int Original;   // position in the original text of the escaped character
+        int Cuerpo;     // position of its replacement in Texto
+        int Longitud;   // length of the replacement ("&amp;" 5, "&lt;" and "&gt;" 4)
+    };
+    QString Texto;
+    QList<tEscape> Escapes;   // in text order; empty when the text went in as it stands
+};
+
+// The text that goes between the opening and closing markup: characters that XML does not
+// allow at all become blanks (one for one); then, unless `apertura` + text + closing markup is
+// already well formed, every "&", "<" and ">" outside a complete tag, comment, CDATA section,
+// processing instruction or predefined/numeric reference is escaped; if even that is not well
+// formed, the text goes in as it stands (with the blanks) and the engine will refuse it.
+tCuerpoHabla CuerpoHabla(const QString& texto, const QString& apertura);
+
+// Everything Speak needs, and what the word events need afterwards.
+struct tTextoHabla {
+    QString Texto;              // opening markup + body + closing markup: the string for Speak
+    int InicioLectura = 0;      // memo position of the first spoken character
+    int LongitudEtiquetas = 0;  // length of the opening markup
+    int LongitudLeida = 0;      // memo units spoken (selection length, or the whole text)
+    tCuerpoHabla Cuerpo;
+};
+
+// From the memo's text and selection (positions in UTF-16 code units, CR LF counting two):
+// the selection when its length is not 0, else the whole text.
+tTextoHabla PrepararTextoHabla(const QString& textoMemo, int selStart, int selLength,
+                               double volumen, double velocidad, double tono);
+
+struct tSeleccionMemo {
+    int Inicio = 0;
+    int Longitud = 0;
+    bool operator==(const tSeleccionMemo&) const = default;
+};
+
+// The memo selection for a word event: CharacterPosition and Length count UTF-16 code units
+// of the string given to Speak, markup included. Without escapes this is SelStart :=
+// InicioLectura + CharacterPosition - LongitudEtiquetas and SelLength := Length; the result
+// always stays inside the spoken part of the memo.
+tSeleccionMemo SeleccionPalabra(const tTextoHabla& habla, int characterPosition, int length);
