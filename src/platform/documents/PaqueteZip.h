@@ -13,7 +13,7 @@ public:
     // Largest part the program will inflate, and the largest ratio of inflated to stored
     // size that a part may show once it is past a few megabytes.
     static constexpr qint64 kTamanoMaximo = 64 * 1024 * 1024;
-    static constexpr qint64 kProporcionMaxima = 200;
+    static constexpr qint64 kProporcionMaxima = 500;
 
     // Opens the package from memory (the bytes are kept) or from a file; raises
     // vcl::Exception when it is not a readable ZIP archive.

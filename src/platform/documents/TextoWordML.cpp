@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,6 +50,9 @@ public:
         }
     }
 
+    Nombres(const Nombres&) = delete;  // the map's keys point into this object
+    Nombres& operator=(const Nombres&) = delete;
+
     Tipo Clasificar(const char* nombre) const {
         const auto it = tipos_.find(nombre);
         return it == tipos_.end() ? Tipo::Otro : it->second;
@@ -78,10 +82,14 @@ private:
     }
 
     void Anadir(const std::string& prefijo, const Lista& lista) {
-        for (const auto& [local, tipo] : lista) tipos_[prefijo + local] = tipo;
+        for (const auto& [local, tipo] : lista) {
+            nombres_.push_back(prefijo + local);
+            tipos_[nombres_.back()] = tipo;
+        }
     }
 
-    std::unordered_map<std::string, Tipo> tipos_;
+    std::deque<std::string> nombres_;  // the keys of tipos_ point into these
+    std::unordered_map<std::string_view, Tipo> tipos_;
 };
 
 // What a run of text is being added to: the body (or a text box), a table row or a cell.
