@@ -79,6 +79,10 @@ TEST(DocumentoProcesador, Word97DocumentThroughLibreOffice) {
                              "Celda A1\r\nCelda B1\r\nCelda A2\r\nCelda B2\r\n"
                              "Ancla final.\r\n"
                              "Último párrafo."));
+    // Another kind of package saved as .doc (OpenDocument) is left to LibreOffice too.
+    const QString odt = LeerDocumentoProcesador(Copia(carpeta, "muestra.odt", QStringLiteral("abierto.doc")));
+    EXPECT_TRUE(odt.startsWith(QStringLiteral("Canción de año nuevo"))) << odt.toStdString();
+    EXPECT_TRUE(odt.endsWith(QStringLiteral("\r\nÚltimo párrafo."))) << odt.toStdString();
     // A damaged Word 97 document is not shown as garbage text: it fails.
     EXPECT_THROW(LeerDocumentoProcesador(Fixture("danado.doc")), vcl::Exception);
 }

@@ -20,7 +20,7 @@ namespace platform {
 namespace {
 
 // More text than this is not a document a person reads aloud; it stops a runaway process.
-constexpr qint64 kSalidaMaxima = 512LL * 1024 * 1024;
+constexpr qint64 kSalidaMaxima = 256LL * 1024 * 1024;
 constexpr qint64 kErroresMaximos = 64 * 1024;
 
 [[noreturn]] void Fallo(const QString& ruta, const QString& motivo) {
