@@ -2,6 +2,7 @@
 #include "documents/ZipPrueba.h"
 #include "platform/documents/DocumentoOOXML.h"
 #include "platform/documents/PaqueteZip.h"
+#include "platform/documents/TextoWordML.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,8 @@ TEST(DocumentoOOXML, HostilePackagesAreRefusedWithinBounds) {
         "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
         "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e SYSTEM \"file:///etc/passwd\">]>";
     EXPECT_EQ(LeerDocumentoOOXML(PaqueteDocx("<w:p><w:r><w:t>&d;&e;</w:t></w:r></w:p>", risas)), QStringLiteral("&d;&e;"));
+    // A part of countless tiny elements is refused before the parser builds them.
+    EXPECT_THROW(platform::TextoWordML(QByteArray(6'000'001, '<')), vcl::Exception);
     // Very deep nesting is walked without recursion.
     const int n = 200000;
     QByteArray profundo = "<w:p><w:r><w:t>x</w:t>";

@@ -123,12 +123,15 @@ private:
         Fase fase;
     };
 
+    // Visits the children of a node, one after another; the stack grows with the depth of
+    // the document, never with its breadth.
     void Hijos(pugi::xml_node nodo) {
-        for (pugi::xml_node hijo = nodo.last_child(); hijo; hijo = hijo.previous_sibling())
-            if (hijo.type() == pugi::node_element) pila_.push_back({hijo, Paso::Entrar});
+        if (pugi::xml_node primero = nodo.first_child()) pila_.push_back({primero, Paso::Entrar});
     }
 
     void Entrar(pugi::xml_node nodo) {
+        if (pugi::xml_node siguiente = nodo.next_sibling()) pila_.push_back({siguiente, Paso::Entrar});
+        if (nodo.type() != pugi::node_element) return;
         const Tipo tipo = nombres_.Clasificar(nodo.name());
         switch (tipo) {
             case Tipo::Omitir: return;
@@ -259,6 +262,11 @@ private:
 }  // namespace
 
 QString TextoWordML(const QByteArray& xml) {
+    // Each element costs the parser some 70 bytes; a part made of nothing but tiny elements
+    // would need far more memory than any real document, and is refused beforehand.
+    constexpr qsizetype kElementosMaximos = 6'000'000;
+    if (xml.count('<') > kElementosMaximos)
+        throw vcl::Exception(QStringLiteral("The document has too many elements to be read."));
     pugi::xml_document documento;
     // Whitespace alone in w:t (a single space between runs) is text; no DOCTYPE is
     // processed, so no entity can expand.
