@@ -3,6 +3,7 @@
 # behaviour sanitizers) and runs each for a bounded time. Not part of the normal build or
 # of ctest.
 #   bash tests/fuzz/run.sh [seconds per target, default 120] [target...]
+# (clang and its fuzzer run-time: bash tools/deps.sh --fuzz)
 # Targets: rtf ooxml texto. The growing corpus and any crash files go to build-fuzz/ (or
 # $FUZZ_BUILD); the committed seeds in tests/fuzz/corpus/ are only read.
 set -euo pipefail
