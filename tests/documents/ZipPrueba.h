@@ -46,7 +46,7 @@ public:
     // Raw deflate data: qCompress gives a 4-byte length, a 2-byte zlib header, the deflate
     // stream and a 4-byte checksum.
     static QByteArray Deflate(const QByteArray& datos) {
-        const QByteArray z = qCompress(datos, 9);
+        const QByteArray z = qCompress(datos, 1);
         return z.mid(6, z.size() - 10);
     }
 
