@@ -2,7 +2,7 @@
 // their formatting as word processors write them, headings, tables and fields, through the
 // same entry point the import uses. Goal: under 0.5 s.
 #include "../tests/documents/ZipPrueba.h"
-#include "import_textos_comunes.h"
+#include "../tests/documents/ProsaPrueba.h"
 #include "platform/documents/DocumentoProcesador.h"
 
 #include <benchmark/benchmark.h>
@@ -26,7 +26,7 @@ QByteArray Parrafo(const QByteArray& corridas) {
 }
 
 QByteArray Cuerpo(int paginas) {
-    banco::Prosa prosa;
+    prueba::Prosa prosa;
     QByteArray cuerpo;
     for (int p = 0; p < paginas; ++p) {
         cuerpo += Parrafo(Corrida(QStringLiteral("Capítulo %1").arg(p + 1), true));
@@ -58,7 +58,7 @@ void BM_ImportarDocx300Paginas(benchmark::State& state) {
     QTemporaryDir carpeta;
     const QByteArray cuerpo = Cuerpo(300);
     const QByteArray docx = prueba::PaqueteDocx(cuerpo);
-    const QString ruta = banco::Escribir(carpeta, QStringLiteral("libro.docx"), docx);
+    const QString ruta = prueba::Escribir(carpeta, QStringLiteral("libro.docx"), docx);
     qsizetype caracteres = 0;
     for (auto _ : state) {
         const QString texto = platform::LeerDocumentoProcesador(ruta);

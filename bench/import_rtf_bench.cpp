@@ -1,6 +1,6 @@
 // Importing a 2 MB rich-text file as a word processor writes it: font table, styles,
 // formatting groups, 8-bit escapes, Unicode escapes, fields and tables. Goal: under 0.5 s.
-#include "import_textos_comunes.h"
+#include "../tests/documents/ProsaPrueba.h"
 #include "platform/documents/DocumentoRTF.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@ QByteArray Escapar(const QString& texto) {
 }
 
 QByteArray Rtf(qsizetype tamano) {
-    banco::Prosa prosa;
+    prueba::Prosa prosa;
     QByteArray rtf =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}"
         "{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fnil\\fcharset204 Arial CYR;}}"
@@ -45,7 +45,7 @@ QByteArray Rtf(qsizetype tamano) {
 void BM_ImportarRtf2MB(benchmark::State& state) {
     QTemporaryDir carpeta;
     const QByteArray rtf = Rtf(2 * 1024 * 1024);
-    const QString ruta = banco::Escribir(carpeta, QStringLiteral("texto.rtf"), rtf);
+    const QString ruta = prueba::Escribir(carpeta, QStringLiteral("texto.rtf"), rtf);
     qsizetype caracteres = 0;
     for (auto _ : state) {
         const QString texto = platform::LeerDocumentoRTF(ruta);

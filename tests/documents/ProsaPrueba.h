@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace banco {
+namespace prueba {
 
 class Prosa {
 public:
@@ -47,4 +47,4 @@ inline QString Escribir(const QTemporaryDir& carpeta, const QString& nombre, con
     return ruta;
 }
 
-}  // namespace banco
+}  // namespace prueba
