@@ -18,8 +18,12 @@ test_packages=(
   xvfb xauth sox
 )
 
+# Only for tests/fuzz/run.sh (libFuzzer with the sanitizers).
+fuzz_packages=(clang libclang-rt-14-dev)
+
 wanted=("${packages[@]}")
 if [ "${1:-}" = "--tests" ]; then wanted+=("${test_packages[@]}"); fi
+if [ "${1:-}" = "--fuzz" ]; then wanted+=("${test_packages[@]}" "${fuzz_packages[@]}"); fi
 
 missing=()
 for p in "${wanted[@]}"; do

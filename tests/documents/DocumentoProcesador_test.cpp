@@ -1,0 +1,88 @@
+// The word-processor way: the content decides the reader; LibreOffice reads what is not a
+// package or rich text.
+#include "platform/documents/DocumentoProcesador.h"
+#include "platform/vcl/Excepciones.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::LeerDocumentoProcesador;
+
+namespace {
+
+QString Fixture(const char* nombre) {
+    return QStringLiteral(PARLOMIR_FIXTURES "/documents/") + QString::fromLatin1(nombre);
+}
+
+// A copy of a fixture under another name in a temporary folder.
+QString Copia(const QTemporaryDir& carpeta, const char* fixture, const QString& nombre) {
+    const QString destino = carpeta.filePath(nombre);
+    QFile::remove(destino);
+    EXPECT_TRUE(QFile::copy(Fixture(fixture), destino));
+    return destino;
+}
+
+bool HayLibreOffice() { return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty(); }
+
+// Runs with PATH pointing at an empty folder, so that soffice cannot be found.
+class SinLibreOffice {
+public:
+    SinLibreOffice() : anterior_(qgetenv("PATH")) { qputenv("PATH", vacia_.path().toLocal8Bit()); }
+    ~SinLibreOffice() { qputenv("PATH", anterior_); }
+
+private:
+    QTemporaryDir vacia_;
+    QByteArray anterior_;
+};
+
+}  // namespace
+
+TEST(DocumentoProcesador, PackagesAreReadNativelyWhateverTheirName) {
+    QTemporaryDir carpeta;
+    const SinLibreOffice sinLibreOffice;  // no outside help is needed
+    const QString docx = LeerDocumentoProcesador(Fixture("muestra.docx"));
+    EXPECT_TRUE(docx.startsWith(QStringLiteral("Canción de año nuevo: ñandú, pingüino, Ærø.\r\nAntes\tdespués"))) << docx.toStdString();
+    EXPECT_TRUE(docx.endsWith(QStringLiteral("\r\nÚltimo párrafo."))) << docx.toStdString();
+    EXPECT_TRUE(LeerDocumentoProcesador(Fixture("macros.docm")).endsWith(QStringLiteral("Documento con macros.")));
+    // A package saved as .doc, and rich text saved as .doc, as word processors do.
+    EXPECT_EQ(LeerDocumentoProcesador(Copia(carpeta, "muestra.docx", QStringLiteral("paquete.doc"))), docx);
+    EXPECT_EQ(LeerDocumentoProcesador(Copia(carpeta, "cp1251.rtf", QStringLiteral("ruso.DOC"))), QStringLiteral("Привет, мир!\r\nCafé αβγ"));
+}
+
+TEST(DocumentoProcesador, FailuresRaise) {
+    const SinLibreOffice sinLibreOffice;
+    EXPECT_THROW(LeerDocumentoProcesador(Fixture("no-existe.docx")), vcl::EFileError);
+    EXPECT_THROW(LeerDocumentoProcesador(Fixture("truncado.docx")), vcl::Exception);
+    EXPECT_THROW(LeerDocumentoProcesador(Fixture("truncado.rtf")), vcl::Exception);
+    // A Word 97 document needs LibreOffice; without it the reader says so.
+    try {
+        LeerDocumentoProcesador(Fixture("muestra.doc"));
+        ADD_FAILURE() << "no exception";
+    } catch (const vcl::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("soffice"))) << e.what();
+    }
+}
+
+TEST(DocumentoProcesador, Word97DocumentThroughLibreOffice) {
+    if (!HayLibreOffice()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    // A path with a space and accents, as users have them.
+    QTemporaryDir carpeta;
+    const QString ruta = Copia(carpeta, "muestra.doc", QStringLiteral("mi carpeta ñ.doc"));
+    EXPECT_EQ(LeerDocumentoProcesador(ruta),
+              QStringLiteral("Canción de año nuevo: ñandú, pingüino, Ærø.\r\n"
+                             "Antes\tdespués del tabulador.\r\n"
+                             "Primera línea\r\nsegunda línea del mismo párrafo.\r\n"
+                             "Título: Informe anual.\r\n"
+                             "Celda A1\r\nCelda B1\r\nCelda A2\r\nCelda B2\r\n"
+                             "Ancla final.\r\n"
+                             "Último párrafo."));
+    // Another kind of package saved as .doc (OpenDocument) is left to LibreOffice too.
+    const QString odt = LeerDocumentoProcesador(Copia(carpeta, "muestra.odt", QStringLiteral("abierto.doc")));
+    EXPECT_TRUE(odt.startsWith(QStringLiteral("Canción de año nuevo"))) << odt.toStdString();
+    EXPECT_TRUE(odt.endsWith(QStringLiteral("\r\nÚltimo párrafo."))) << odt.toStdString();
+    // A damaged Word 97 document is not shown as garbage text: it fails.
+    EXPECT_THROW(LeerDocumentoProcesador(Fixture("danado.doc")), vcl::Exception);
+}

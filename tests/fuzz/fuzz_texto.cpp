@@ -1,0 +1,18 @@
+// libFuzzer target: decoding plain-text files and cutting them into lines.
+#include "platform/text/TextoArchivo.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+    const QByteArray bytes(reinterpret_cast<const char*>(datos), qsizetype(tamano));
+    const QString texto = platform::DecodificarTexto(bytes);
+    if (texto.size() > bytes.size()) __builtin_trap();
+    qsizetype total = 0;
+    for (const QString& linea : platform::DividirLineas(texto)) {
+        if (linea.contains(u'\r') || linea.contains(u'\n')) __builtin_trap();
+        total += linea.size();
+    }
+    if (total > texto.size()) __builtin_trap();
+    return 0;
+}
