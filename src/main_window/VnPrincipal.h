@@ -234,6 +234,26 @@ public:
     void sclWebMouseEnter(ui::TscLabel* Sender);
     void sclWebMouseLeave(ui::TscLabel* Sender);
 
+    // ==== Speaking, voices, value controls, markup demonstration ====
+    // (declarations of that work go below this line)
+
+    // ---- end of speaking ----
+
+    // ==== Options page, list editor, pending changes, text improvement ====
+    // (declarations of that work go below this line)
+
+    // ---- end of options ----
+
+    // ==== Rating and about pages ====
+    // (declarations of that work go below this line)
+
+    // ---- end of rating ----
+
+    // ==== Document import and WAV export ====
+    // (declarations of that work go below this line)
+
+    // ---- end of import ----
+
     // A control of the window by its name (FindComponent), or null.
     template <class T = QObject>
     T* Componente(const QString& nombre) const {
@@ -261,6 +281,22 @@ private:
     bool MensajeGanchoEdicion(QObject* objeto, QEvent* evento);
     bool MensajeGanchoTitulo(QObject* objeto, QEvent* evento);
     bool MensajeGanchoArrastre(QObject* objeto, QEvent* evento);
+
+    // ==== Private state of speaking ====
+
+    // ---- end ----
+
+    // ==== Private state of options ====
+
+    // ---- end ----
+
+    // ==== Private state of rating ====
+
+    // ---- end ----
+
+    // ==== Private state of import and export ====
+
+    // ---- end ----
 
     bool NoProcesarCerrado = false;
     bool creado_ = false;
