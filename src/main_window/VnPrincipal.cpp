@@ -103,8 +103,8 @@ void TfVnPrincipal::FormCreate() {
     for (int k = 1; k <= 5; ++k) iValorVotosBarraNIVEL[k]->resize(0, iValorVotosBarraNIVEL[k]->height());
     // 27.-30. Rating page start-up (PosicionarValoraciones, MiValoracion from Config.kvz, the
     //         user's title and stars) is added here by the rating work.
-    // 31. CargarConfig of the options page (the four boxes and the replacement lists) is added
-    //     here by the options work.
+    // 31. The options page: the four boxes and the replacement lists.
+    CargarConfig();
     // 32. Files can be dropped on the main page.
     sctsPrincipal->setAcceptDrops(true);
 }

@@ -242,6 +242,45 @@ public:
     // ==== Options page, list editor, pending changes, text improvement ====
     // (declarations of that work go below this line)
 
+    // The controls of one replacement-list page, found by name from any control on it.
+    struct tControlesPestana {
+        int Numero = 0;                              // page index + 1
+        ui::TscTabSheet* Pestana = nullptr;
+        ui::TscLabel* Etiqueta = nullptr;            // lConfigTextoLista + n
+        ui::TscAdvancedListBox* Lista = nullptr;     // scalbConfigTexto + n
+        int Elemento = -1;                           // the selected entry; -1 while the list is empty
+        ui::TscButton* BotonEliminar = nullptr;      // scbConfigTextoEliminar + n
+        ui::TscGPEdit* Original = nullptr;           // scgpeConfigTextoOriginal + n
+        ui::TscGPEdit* Nueva = nullptr;              // scgpeConfigTextoNueva + n
+        ui::TscCheckBox* MayMin = nullptr;           // sccbConfigTextoMayMin + n
+    };
+
+    // Loads the four option boxes from Config.ini, seeds the user lists and loads every list
+    // page whose Tag is 1.
+    void CargarConfig();
+    // Writes Loc and the four boxes, then the list files of every page whose Tag is 1. A list
+    // that cannot be written is reported; its page stays pending and the silent abort follows.
+    void GuardarConfig();
+    void sccbActualizaClick(QObject* Sender);
+
+    // The list editor, shared by every list page.
+    void ControlesPestana(QWidget* Control, tControlesPestana& C);
+    void MostrarCamposMejora(int Numero, bool Mostrar);
+    int BuscarEntrada(ui::TscAdvancedListBox* Lista, const QString& Texto) const;
+    void scalbConfigTexto1ItemClick(QObject* Sender);
+    void scalbConfigTexto1MouseUp(QWidget* Sender, Qt::MouseButton Button, QPoint Posicion);
+    void scbConfigTextoCrear1Click(QObject* Sender);
+    void scbConfigTextoEliminar1Click(QObject* Sender);
+    void sccbConfigTextoMayMin1Click(QObject* Sender);
+    // Binds the shared handlers to the controls of list page n.
+    void ConectarPestanaMejora(int n);
+
+    // Text improvement, step 4 of Speak: with the option ticked, the voice language's list
+    // present and the memo changed since the last run, replaces every entry of the list in
+    // the memo as a whole word, keeping InicioSeleccion / LongitudSeleccion on the same words
+    // and putting that selection back on the memo. Leaves TextoMejorado as the memo's text.
+    void MejorarTexto();
+
     // ---- end of options ----
 
     // ==== Rating and about pages ====
@@ -287,6 +326,8 @@ private:
     // ---- end ----
 
     // ==== Private state of options ====
+    // Accept's check of every list page; shows the first failing entry, warns and aborts.
+    void ValidarListas();
 
     // ---- end ----
 

@@ -73,7 +73,8 @@ void TfVnPrincipal::ConectarEventos() {
     connect(scbAceptar, &QAbstractButton::clicked, this, [this] { scbAceptarClick(scbAceptar); });
     connect(scbDeshacer, &QAbstractButton::clicked, this, [this] { scbAceptarClick(scbDeshacer); });
     for (ui::TscCheckBox* c : {sccbActualiza, sccbCorreccion, sccbVoz, sccbDimensiones})
-        connect(c, &ui::TscCheckBox::OnClick, this, &TfVnPrincipal::ConfigModificada);
+        connect(c, &ui::TscCheckBox::OnClick, this, [this, c] { sccbActualizaClick(c); });
+    ConectarPestanaMejora(1);
 
     // Rating and about pages: the hide buttons lead back to the main page.
     connect(scbOcultarValora, &QAbstractButton::clicked, this, &TfVnPrincipal::scbOcultarValoraClick);

@@ -124,8 +124,9 @@ void TfVnPrincipal::CrearPestanaMejora(int Indice) {
     sugerencias(nueva);
     nueva->SetMaxLength(scgpeConfigTextoNueva1->MaxLength());
 
-    // The list editor binds its handlers here: the list's click and mouse-up, New, Delete,
-    // and the match-case box's click and the replacement edit's change.
+    // The list editor's handlers: the list's click and mouse-up, New, Delete, and the
+    // match-case box's click and the replacement edit's change.
     Q_UNUSED(crear);
     Q_UNUSED(eliminar);
+    ConectarPestanaMejora(Indice + 1);
 }

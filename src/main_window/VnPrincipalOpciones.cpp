@@ -55,12 +55,14 @@ void TfVnPrincipal::PreguntarGuardarConfig() {
 
 void TfVnPrincipal::scbAceptarClick(QObject* Sender) {
     if (Sender == scbAceptar) {
-        // Accept: the options work validates the replacement lists here (a failing entry shows
-        // its warning and raises the silent abort) and then calls GuardarConfig.
+        // Accept: a failing entry of the lists shows its warning and raises the silent abort.
+        ValidarListas();
+        GuardarConfig();
     } else if (scbAceptar->isVisible()) {
-        // Undo: the saved language comes back (its change handler relabels the window); the
-        // options work then calls CargarConfig here.
+        // Undo: the saved language comes back (its change handler relabels the window), then
+        // the boxes and the changed lists.
         scgpcbIdioma->SetItemIndex(vcl::Tag(scgpcbIdioma));
+        CargarConfig();
     }
     if (vcl::Tag(sctsConfig) == vcl::MarcaTag) vcl::SetTag(sctsConfig, 0);
     else CambiarPagina(scpcSecciones, sctsPrincipal);

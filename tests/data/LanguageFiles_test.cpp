@@ -47,7 +47,7 @@ constexpr const char* kClaves[] = {
     "DlgRichTextFiles", "DlgPlainTextFiles", "DlgSaveReplace", "DlgAudioFiles", "TextToSpeechHelpConfirm",
     "RateSendConf", "RateSending", "RateSent", "RateSendFail", "RateUsersGet", "RateUsersFail",
     "ConfigTextNewCaption", "ConfigTextNewDesc", "ConfigTextNewError1", "ConfigTextNewError2",
-    "ConfigTextDeleteConfirm", "DlgOpen", "DlgSave", "DlgOpenFile", "DlgSaveFile", "DlgFile", "DlgFileTypes",
+    "ConfigTextDeleteConfirm", "ConfigTextNewError3", "ConfigTextWriteError", "DlgOpen", "DlgSave", "DlgOpenFile", "DlgSaveFile", "DlgFile", "DlgFileTypes",
     "DlgFileWavFormat",
     // Hints of the controls whose caption comes from a key
     "AboutDonateHint", "ConfigCheckUpdateHint", "ConfigHideHint", "ConfigLangHint", "ConfigOKHint",
@@ -59,7 +59,7 @@ constexpr const char* kClaves[] = {
     // Sentences of the speech-markup demonstration
     "TextHelp1", "TextHelp2", "TextHelp3", "TextHelp4", "TextHelp5", "TextHelp6", "TextHelp7", "TextHelp8",
     "TextHelp9", "TextHelp10", "TextHelp11", "TextHelp12", "TextHelp13"};
-static_assert(std::size(kClaves) == 168, "the program reads 168 language keys");
+static_assert(std::size(kClaves) == 170, "the program reads 170 language keys");
 
 struct Idioma {
     QString nombre;
