@@ -181,6 +181,8 @@ TEST_F(InstalledData, PlaceholdersStandExactlyWhereTheyAreFilledIn) {
         {"DlgSaveReplace", {QStringLiteral("[FILE]")}},
         {"ConfigTextNewError2", {QStringLiteral("[EXP]")}},
         {"ConfigTextDeleteConfirm", {QStringLiteral("[EXP]")}},
+        {"ConfigTextNewError3", {QStringLiteral("[EXP]")}},
+        {"ConfigTextWriteError", {QStringLiteral("[EXP]")}},
     };
     const QStringList todos = {QStringLiteral("[VER1]"), QStringLiteral("[VER2]"), QStringLiteral("[FILE]"),
                                QStringLiteral("[EXP]")};
