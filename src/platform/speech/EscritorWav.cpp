@@ -25,9 +25,14 @@ EscritorWav::~EscritorWav() {
     Descartar();
 }
 
-bool EscritorWav::Fallar(const QString& texto) {
+bool EscritorWav::FallarBloqueado(const QString& texto) {
     if (error_.isEmpty()) error_ = texto;
     return false;
+}
+
+void EscritorWav::Fallar(const QString& motivo) {
+    std::lock_guard lock(mutex_);
+    FallarBloqueado(motivo);
 }
 
 QString EscritorWav::Error() const {
@@ -38,7 +43,7 @@ QString EscritorWav::Error() const {
 bool EscritorWav::Abrir() {
     std::lock_guard lock(mutex_);
     if (!salida_.open(QIODevice::WriteOnly))
-        return Fallar(QStringLiteral("The file %1 cannot be written: %2")
+        return FallarBloqueado(QStringLiteral("The file %1 cannot be written: %2")
                           .arg(QDir::toNativeSeparators(archivo_), salida_.errorString()));
     if (formato_.frecuencia != audio::FrecuenciaVoz) {
         soxr_error_t error = nullptr;
@@ -48,14 +53,14 @@ bool EscritorWav::Abrir() {
                                   &calidad, nullptr);
         if (!remuestreo_) {
             salida_.cancelWriting();
-            return Fallar(QStringLiteral("The audio cannot be converted to %1 Hz: %2")
+            return FallarBloqueado(QStringLiteral("The audio cannot be converted to %1 Hz: %2")
                               .arg(formato_.frecuencia)
                               .arg(QString::fromUtf8(error ? error : "")));
         }
     }
     // The header is written again with the real sizes when the file is complete.
     if (salida_.write(audio::CabeceraWav(formato_.frecuencia, 1, formato_.bits, 0)) != 44)
-        return Fallar(QStringLiteral("The file %1 cannot be written: %2")
+        return FallarBloqueado(QStringLiteral("The file %1 cannot be written: %2")
                           .arg(QDir::toNativeSeparators(archivo_), salida_.errorString()));
     abierto_ = true;
     return true;
@@ -77,9 +82,9 @@ bool EscritorWav::Guardar(const float* datos, size_t cantidad) {
         }
     }
     if (bytesDatos_ + bloque_.size() > MaximoDatos)
-        return Fallar(QStringLiteral("The text is too long for one WAV file."));
+        return FallarBloqueado(QStringLiteral("The text is too long for one WAV file."));
     if (salida_.write(bloque_) != bloque_.size())
-        return Fallar(QStringLiteral("The file %1 cannot be written: %2")
+        return FallarBloqueado(QStringLiteral("The file %1 cannot be written: %2")
                           .arg(QDir::toNativeSeparators(archivo_), salida_.errorString()));
     bytesDatos_ += bloque_.size();
     return true;
@@ -99,9 +104,9 @@ bool EscritorWav::Guardar16(const int16_t* datos, size_t cantidad) {
         }
     }
     if (bytesDatos_ + bloque_.size() > MaximoDatos)
-        return Fallar(QStringLiteral("The text is too long for one WAV file."));
+        return FallarBloqueado(QStringLiteral("The text is too long for one WAV file."));
     if (salida_.write(bloque_) != bloque_.size())
-        return Fallar(QStringLiteral("The file %1 cannot be written: %2")
+        return FallarBloqueado(QStringLiteral("The file %1 cannot be written: %2")
                           .arg(QDir::toNativeSeparators(archivo_), salida_.errorString()));
     bytesDatos_ += bloque_.size();
     return true;
@@ -119,7 +124,7 @@ bool EscritorWav::Escribir(const int16_t* muestras, size_t cantidad) {
         const soxr_error_t error =
             soxr_process(remuestreo_, muestras + hechas, cantidad - hechas, &usadas,
                          intermedio_.data(), intermedio_.size(), &producidas);
-        if (error) return Fallar(QStringLiteral("The audio cannot be converted: %1").arg(error));
+        if (error) return FallarBloqueado(QStringLiteral("The audio cannot be converted: %1").arg(error));
         if (producidas > 0 && !Guardar(intermedio_.data(), producidas)) return false;
         if (usadas == 0 && producidas == 0) break;
         hechas += usadas;
@@ -129,7 +134,7 @@ bool EscritorWav::Escribir(const int16_t* muestras, size_t cantidad) {
 
 bool EscritorWav::Terminar() {
     std::lock_guard lock(mutex_);
-    if (!abierto_) return Fallar(QStringLiteral("The file %1 was not opened.").arg(archivo_));
+    if (!abierto_) return FallarBloqueado(QStringLiteral("The file %1 was not opened.").arg(archivo_));
     if (error_.isEmpty() && remuestreo_) {
         // Let the resampler give out what it still holds.
         intermedio_.resize(4096);
@@ -149,10 +154,10 @@ bool EscritorWav::Terminar() {
         const QByteArray cabecera =
             audio::CabeceraWav(formato_.frecuencia, 1, formato_.bits, static_cast<uint32_t>(bytesDatos_));
         if (!salida_.seek(0) || salida_.write(cabecera) != cabecera.size())
-            Fallar(QStringLiteral("The file %1 cannot be written: %2")
+            FallarBloqueado(QStringLiteral("The file %1 cannot be written: %2")
                        .arg(QDir::toNativeSeparators(archivo_), salida_.errorString()));
         else if (!salida_.commit())
-            Fallar(QStringLiteral("The file %1 cannot be saved: %2")
+            FallarBloqueado(QStringLiteral("The file %1 cannot be saved: %2")
                        .arg(QDir::toNativeSeparators(archivo_), salida_.errorString()));
     }
     if (!error_.isEmpty() && salida_.isOpen()) {

@@ -29,9 +29,11 @@ public:
     // Throws the temporary file away; the target stays as it was.
     void Descartar();
     QString Error() const;
+    // Marks the file as failed: Terminar then throws it away.
+    void Fallar(const QString& motivo);
 
 private:
-    bool Fallar(const QString& texto);   // lock held
+    bool FallarBloqueado(const QString& texto);   // lock held
     bool Guardar(const float* datos, size_t cantidad);
     bool Guardar16(const int16_t* datos, size_t cantidad);
 

@@ -26,6 +26,11 @@ void SpFileStream::Open(const QString& FileName, int FileMode, bool) {
     falloInformado_ = false;
 }
 
+void SpFileStream::MarcarFalloInformado(const QString& motivo) {
+    falloInformado_ = true;
+    if (escritor_) escritor_->Fallar(motivo);
+}
+
 void SpFileStream::Close() {
     if (!escritor_) return;
     const std::shared_ptr<speech::EscritorWav> escritor = std::move(escritor_);

@@ -42,8 +42,9 @@ public:
 
     // Internal: where the voice writes the audio.
     std::shared_ptr<speech::EscritorWav> Escritor() const { return escritor_; }
-    // Internal: the voice reported a failure of this stream already.
-    void MarcarFalloInformado() { falloInformado_ = true; }
+    // Internal: a speech into this stream failed and the voice reported it; Close then
+    // throws the file away without raising again.
+    void MarcarFalloInformado(const QString& motivo);
 
 private:
     std::shared_ptr<speech::EscritorWav> escritor_;

@@ -47,10 +47,17 @@ int SpVoice::Speak(const QString& Text, int Flags) {
     if (Text.isEmpty()) return 0;
 
     const bool marcado = (Flags & SVSFIsXML) || (!(Flags & SVSFIsNotXML) && speech::PareceMarcado(Text));
-    auto texto = std::make_shared<const speech::TextoHablado>(speech::AnalizarMarcado(Text, marcado));
-    const QString error = MotorEspeak::Instancia().Error();
-    if (!error.isEmpty()) throw vcl::Exception(error);
-    if (voz_.EsNulo()) throw vcl::Exception(QStringLiteral("No voice is installed."));
+    std::shared_ptr<const speech::TextoHablado> texto;
+    try {
+        texto = std::make_shared<const speech::TextoHablado>(speech::AnalizarMarcado(Text, marcado));
+        const QString error = MotorEspeak::Instancia().Error();
+        if (!error.isEmpty()) throw vcl::Exception(error);
+        if (voz_.EsNulo()) throw vcl::Exception(QStringLiteral("No voice is installed."));
+    } catch (const vcl::Exception& e) {
+        // A file that was to receive this speech must not replace an existing one.
+        if (flujo_) flujo_->MarcarFalloInformado(e.Message());
+        throw;
+    }
 
     speech::Trabajo trabajo;
     trabajo.corriente = ++ultimaCorriente_;
@@ -74,7 +81,7 @@ int SpVoice::Speak(const QString& Text, int Flags) {
     if (escritor && !(Flags & SVSFlagsAsync)) {
         const QString fallo = escritor->Error();
         if (!fallo.isEmpty()) {
-            flujo_->MarcarFalloInformado();
+            flujo_->MarcarFalloInformado(fallo);
             throw vcl::EFileError(fallo);
         }
     }
