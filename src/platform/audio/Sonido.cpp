@@ -1,17 +1,14 @@
 #include "platform/audio/Sonido.h"
 
 #include "platform/audio/ArchivoWav.h"
-#include "platform/audio/ConexionPulse.h"
 #include "platform/audio/SalidaAudio.h"
 
 #include <QApplication>
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include <soxr.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <thread>
+#include <vector>
 
 namespace platform::audio {
 
@@ -19,31 +16,32 @@ namespace {
 
 std::atomic<int> volumenOnda{100};
 
-bool TocarEnPulse(const SonidoWav& sonido) {
-    const pa_sample_spec formato{PA_SAMPLE_S16LE, static_cast<uint32_t>(sonido.formato.frecuencia),
-                                 static_cast<uint8_t>(sonido.formato.canales)};
-    if (!pa_sample_spec_valid(&formato)) return false;
-    int error = 0;
-    pa_simple* s = pa_simple_new(nullptr, "Parlomir", PA_STREAM_PLAYBACK, nullptr, "Sound",
-                                 &formato, nullptr, nullptr, &error);
-    if (!s) return false;
-    const bool bien =
-        pa_simple_write(s, sonido.muestras.data(), sonido.muestras.size() * sizeof(int16_t),
-                        &error) == 0 &&
-        pa_simple_drain(s, &error) == 0;
-    pa_simple_free(s);
-    return bien;
-}
-
-// The null sink's stand-in: takes the sound's length at the null sink's speed.
-void TocarEnSilencio(const SonidoWav& sonido) {
-    bool bien = false;
-    double velocidad = qEnvironmentVariable("PARLOMIR_AUDIO_SPEED").toDouble(&bien);
-    if (!bien || velocidad < 0) velocidad = 1.0;
-    if (velocidad == 0) return;
-    const double segundos = static_cast<double>(sonido.muestras.size()) /
-                            (sonido.formato.canales * sonido.formato.frecuencia) / velocidad;
-    std::this_thread::sleep_for(std::chrono::duration<double>(segundos));
+// The sound as the speech outputs take it: mono at 22,050 Hz, scaled by the volume.
+std::vector<int16_t> Preparar(const SonidoWav& sonido, int volumen) {
+    const int canales = sonido.formato.canales;
+    std::vector<float> mono(sonido.muestras.size() / static_cast<size_t>(canales));
+    for (size_t i = 0; i < mono.size(); ++i) {
+        float suma = 0;
+        for (int c = 0; c < canales; ++c) suma += sonido.muestras[i * canales + c];
+        mono[i] = suma / canales / 32768.0f * volumen / 100.0f;
+    }
+    std::vector<float> convertida;
+    if (sonido.formato.frecuencia == FrecuenciaVoz) {
+        convertida = std::move(mono);
+    } else {
+        convertida.resize(mono.size() * FrecuenciaVoz / sonido.formato.frecuencia + 64);
+        size_t hechas = 0;
+        const soxr_quality_spec_t calidad = soxr_quality_spec(SOXR_HQ, 0);
+        if (soxr_oneshot(sonido.formato.frecuencia, FrecuenciaVoz, 1, mono.data(), mono.size(),
+                         nullptr, convertida.data(), convertida.size(), &hechas, nullptr,
+                         &calidad, nullptr))
+            hechas = 0;
+        convertida.resize(hechas);
+    }
+    std::vector<int16_t> salida(convertida.size());
+    for (size_t i = 0; i < salida.size(); ++i)
+        salida[i] = static_cast<int16_t>(std::clamp(convertida[i] * 32768.0f, -32768.0f, 32767.0f));
+    return salida;
 }
 
 }  // namespace
@@ -62,14 +60,12 @@ int VolumenOnda() { return volumenOnda; }
 bool ReproducirWav(const QString& archivo) {
     SonidoWav sonido;
     if (!LeerSonidoWav(archivo, sonido)) return false;
-    const int volumen = volumenOnda;
-    if (volumen < 100) {
-        for (int16_t& m : sonido.muestras) m = static_cast<int16_t>(m * volumen / 100);
-    }
-    if (qgetenv("PARLOMIR_AUDIO").trimmed().toLower() != "null" && ServidorPulseResponde() &&
-        TocarEnPulse(sonido))
-        return true;
-    TocarEnSilencio(sonido);
+    const std::vector<int16_t> muestras = Preparar(sonido, volumenOnda);
+    // The same outputs as speech: the sound server, or the null sink at its speed.
+    const std::unique_ptr<SalidaAudio> salida = CrearSalidaAudio();
+    salida->Comenzar(1);
+    salida->Escribir(muestras.data(), muestras.size());
+    salida->Terminar();
     return true;
 }
 
