@@ -1,15 +1,19 @@
 #pragma once
 // Writes synthesised speech (22,050 Hz, 16-bit mono) to a WAV file in one of the mono PCM
-// formats, resampling with soxr at high quality. The file is written under a temporary
-// name beside the target and takes the target's name only when it is complete, so a
-// failed export never destroys an existing file.
+// formats, resampling with soxr at high quality. Resampling and writing run on a thread of
+// their own, so they overlap the synthesis. The file is written under a temporary name
+// beside the target and takes the target's name only when it is complete, so a failed
+// export never destroys an existing file.
 #include "platform/speech/CanalVoz.h"
 #include "platform/speech/FormatoAudio.h"
 
 #include <QSaveFile>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 typedef struct soxr* soxr_t;
@@ -23,6 +27,7 @@ public:
 
     // Creates the temporary file; false (Error() set) when it cannot be created.
     bool Abrir();
+    // Queues samples for the writing thread; false once writing has failed.
     bool Escribir(const int16_t* muestras, size_t cantidad) override;
     // Completes the file and gives it its name; false (Error() set) on failure.
     bool Terminar();
@@ -33,20 +38,39 @@ public:
     void Fallar(const QString& motivo);
 
 private:
-    bool FallarBloqueado(const QString& texto);   // lock held
-    bool Guardar(const float* datos, size_t cantidad);
+    bool EntregarLote();   // mutexLote_ held
+    void Hilo();
+    void Detener(bool descartar);
+    bool Procesar(const std::vector<int16_t>& bloque);
+    bool Guardar8(const float* datos, size_t cantidad);
     bool Guardar16(const int16_t* datos, size_t cantidad);
+    bool GuardarBytes();
+    bool FalloEscritura();
+    void Cerrar(bool conservar);
 
     const QString archivo_;
     const FormatoPcm formato_;
+
+    std::mutex mutexLote_;
+    std::vector<int16_t> lote_;       // samples gathered for the next batch
+
     mutable std::mutex mutex_;
+    std::condition_variable cambio_;
+    std::deque<std::vector<int16_t>> cola_;
+    size_t enCola_ = 0;          // samples queued
+    bool fin_ = false;
+    bool detener_ = false;
+    bool abierto_ = false;
+    QString error_;
+    std::thread hilo_;
+
+    // Owned by the writing thread while it runs.
     QSaveFile salida_;
     soxr_t remuestreo_ = nullptr;
-    std::vector<float> intermedio_;
+    std::vector<float> intermedio_;   // resampler output: floats, or 16-bit samples
     QByteArray bloque_;
     qint64 bytesDatos_ = 0;
-    QString error_;
-    bool abierto_ = false;
+    qint64 volcados_ = 0;         // bytes already handed to the disk
 };
 
 }  // namespace platform::speech
