@@ -175,3 +175,19 @@ TEST(SpFileStream, AFailedExportKeepsTheExistingFile) {
     EXPECT_TRUE(Contenido(archivo).startsWith("RIFF"));
     EXPECT_EQ(ArchivosEn(dir.path()), QStringList{QStringLiteral("keep.wav")});
 }
+
+TEST(SpFileStream, CloseWaitsForAnAsynchronousSpeech) {
+    prueba::UsarSalidaNula(0);
+    QTemporaryDir dir;
+    SpVoice voz;
+    Exportar(voz, dir.filePath(QStringLiteral("sync.wav")), 22);
+    SpFileStream flujo;
+    flujo.Open(dir.filePath(QStringLiteral("async.wav")), 3, true);
+    voz.SetAudioOutputStream(&flujo);
+    voz.Speak(Texto, platform::SVSFlagsAsync);
+    voz.SetAudioOutputStream(nullptr);
+    flujo.Close();
+    // The whole speech is in the file (espeak-ng's output varies by a few samples).
+    const qsizetype completo = Contenido(dir.filePath(QStringLiteral("sync.wav"))).size();
+    EXPECT_NEAR(Contenido(dir.filePath(QStringLiteral("async.wav"))).size(), completo, completo / 100);
+}

@@ -42,6 +42,7 @@ struct Trabajo {
     QByteArray voz;                         // espeak-ng voice identifier
     int intereses = 0;                      // event interests (speech API bits)
     std::shared_ptr<DestinoAudio> archivo;  // null: the voice's audio output
+    std::shared_ptr<void> reserva;          // keeps the file open while the take lives
     uint64_t generacion = 0;
 };
 

@@ -188,7 +188,22 @@ void EscritorWav::Detener(bool descartar) {
     if (hilo_.joinable()) hilo_.join();
 }
 
+std::shared_ptr<void> EscritorWav::Reservar() {
+    std::lock_guard lock(mutex_);
+    ++reservas_;
+    return std::shared_ptr<void>(this, [](EscritorWav* e) {
+        std::lock_guard lock(e->mutex_);
+        --e->reservas_;
+        e->cambio_.notify_all();
+    });
+}
+
 bool EscritorWav::Terminar() {
+    {
+        // A speech still being written into the file finishes first.
+        std::unique_lock lock(mutex_);
+        cambio_.wait(lock, [&] { return reservas_ == 0; });
+    }
     if (!abierto_) {
         Fallar(QStringLiteral("The file %1 was not opened.").arg(QDir::toNativeSeparators(archivo_)));
         return false;

@@ -29,6 +29,8 @@ public:
     bool Abrir();
     // Queues samples for the writing thread; false once writing has failed.
     bool Escribir(const int16_t* muestras, size_t cantidad) override;
+    // Held by each speech queued for this file; Terminar waits until none is left.
+    std::shared_ptr<void> Reservar();
     // Completes the file and gives it its name; false (Error() set) on failure.
     bool Terminar();
     // Throws the temporary file away; the target stays as it was.
@@ -58,6 +60,7 @@ private:
     std::condition_variable cambio_;
     std::deque<std::vector<int16_t>> cola_;
     size_t enCola_ = 0;          // samples queued
+    int reservas_ = 0;           // speeches still to be written
     bool fin_ = false;
     bool detener_ = false;
     bool abierto_ = false;

@@ -69,6 +69,7 @@ int SpVoice::Speak(const QString& Text, int Flags) {
         escritor = flujo_->Escritor();
         if (!escritor) throw vcl::EFileError(QStringLiteral("The sound file stream is not open."));
         trabajo.archivo = escritor;
+        trabajo.reserva = escritor->Reservar();
     }
     const int corriente = trabajo.corriente;
     MotorEspeak::Instancia().Encolar(canal_, std::move(trabajo));
