@@ -26,30 +26,44 @@ const QString Cierre = QStringLiteral("</pitch></rate></volume>");
 TEST_F(VozTest, SpeaksAllWordsInOrderAndEndsTheStream) {
     SpVoice voz;
     voz.SetEventInterests(4 + 32 + 512);
-    Registro r(voz);
-    const QString texto = QStringLiteral("One two three. Four five six.");
-    const int corriente = voz.Speak(Apertura + texto + Cierre, platform::SVSFlagsAsync);
-    ASSERT_TRUE(EsperarQue([&] { return !r.finales.empty(); }));
-    EXPECT_EQ(r.finales, std::vector<int>{corriente});
+    const QString fuente = Apertura + QStringLiteral("One two three. Four five six.") + Cierre;
+    // The engine's state after a purged text must not leak into the next one.
+    {
+        Registro r(voz);
+        voz.Speak(QStringLiteral("This sentence is rather long and keeps going. Another one follows."),
+                  platform::SVSFlagsAsync);
+        ASSERT_TRUE(EsperarQue([&] { return !r.palabras.empty(); }));
+        voz.Speak(QString(), platform::SVSFPurgeBeforeSpeak);
+        ASSERT_TRUE(EsperarQue([&] { return !voz.Ocupada(); }));
+        QObject::disconnect(&voz, nullptr, nullptr, nullptr);
+    }
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        Registro r(voz);
+        const int corriente = voz.Speak(fuente, platform::SVSFlagsAsync);
+        ASSERT_TRUE(EsperarQue([&] { return !r.finales.empty(); }));
+        EXPECT_EQ(r.finales, std::vector<int>{corriente});
 
-    QStringList dichas;
-    int anterior = -1;
-    qlonglong anteriorFlujo = -1;
-    for (const auto& p : r.palabras) {
-        EXPECT_EQ(p.corriente, corriente);
-        EXPECT_GT(p.inicio, anterior) << "word events go forward";
-        EXPECT_GE(p.posicionFlujo, anteriorFlujo);
-        anterior = p.inicio;
-        anteriorFlujo = p.posicionFlujo;
-        dichas << (Apertura + texto + Cierre).mid(p.inicio, p.largo);
+        QStringList dichas;
+        int anterior = -1;
+        qlonglong anteriorFlujo = -1;
+        for (const auto& p : r.palabras) {
+            EXPECT_EQ(p.corriente, corriente);
+            EXPECT_GT(p.inicio, anterior) << "word events go forward";
+            EXPECT_GE(p.posicionFlujo, anteriorFlujo);
+            anterior = p.inicio;
+            anteriorFlujo = p.posicionFlujo;
+            dichas << fuente.mid(p.inicio, p.largo);
+        }
+        EXPECT_EQ(dichas.join(u' '), QStringLiteral("One two three Four five six"));
+        ASSERT_FALSE(r.niveles.empty());
+        for (int n : r.niveles) {
+            EXPECT_GE(n, 0);
+            EXPECT_LE(n, 100);
+        }
+        EXPECT_GT(*std::max_element(r.niveles.begin(), r.niveles.end()), 10) << "speech is not silent";
+        QObject::disconnect(&voz, nullptr, nullptr, nullptr);
     }
-    EXPECT_EQ(dichas.join(u' '), QStringLiteral("One two three Four five six"));
-    ASSERT_FALSE(r.niveles.empty());
-    for (int n : r.niveles) {
-        EXPECT_GE(n, 0);
-        EXPECT_LE(n, 100);
-    }
-    EXPECT_GT(*std::max_element(r.niveles.begin(), r.niveles.end()), 10) << "speech is not silent";
 }
 
 TEST_F(VozTest, PurgeStopsQuicklyAndReportsTheEnd) {

@@ -30,6 +30,7 @@ struct Sintesis {
     double sumaCuadrados = 0;
     int enVentana = 0;
     int64_t inicioVentana = 0;
+    int ultimaPosicion = -1;   // spoken-text position of the last word event
     std::vector<EventoVoz> nuevos;
 };
 
@@ -74,7 +75,10 @@ int AlSintetizar(short* audio, int cantidad, espeak_EVENT* eventos) {
             for (espeak_EVENT* e = eventos; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
                 if (e->type != espeakEVENT_WORD) continue;
                 const int pos = s->entrada->PosicionTexto(e->text_position);
-                if (pos < 0) continue;
+                // espeak-ng ends some texts with a stray word event that points back to an
+                // earlier clause; words only go forward.
+                if (pos < 0 || pos < s->ultimaPosicion) continue;
+                s->ultimaPosicion = pos;
                 const int64_t muestra = std::clamp<int64_t>(e->sample, s->escritas, s->escritas + cantidad);
                 EventoVoz ev = EventoBase(*s, EventoVoz::Tipo::Palabra, muestra);
                 ev.posicionTexto = pos;
