@@ -1,0 +1,58 @@
+#pragma once
+// Shared helpers of the speech tests: the null sink at high speed, waiting with the event
+// loop running, and a recorder of a voice's events.
+#include "platform/speech/SpVoice.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QString>
+#include <QThread>
+
+#include <vector>
+
+namespace prueba {
+
+// Every voice made after this uses the null sink, `velocidad` times faster than real time.
+inline void UsarSalidaNula(int velocidad = 20) {
+    qputenv("PARLOMIR_AUDIO", "null");
+    qputenv("PARLOMIR_AUDIO_SPEED", QByteArray::number(velocidad));
+}
+
+// Runs the event loop until cond() holds or the time is up; true when it holds.
+template <typename F>
+bool EsperarQue(F cond, int limiteMs = 60000) {
+    QDeadlineTimer limite(limiteMs);
+    while (!cond()) {
+        if (limite.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+struct Palabra {
+    int corriente;
+    qlonglong posicionFlujo;
+    int inicio;
+    int largo;
+};
+
+// Records everything a voice reports.
+struct Registro {
+    explicit Registro(platform::SpVoice& voz) {
+        QObject::connect(&voz, &platform::SpVoice::Word, [this](int c, const QVariant& p, int i, int l) {
+            palabras.push_back({c, p.toLongLong(), i, l});
+        });
+        QObject::connect(&voz, &platform::SpVoice::AudioLevel, [this](int, const QVariant&, int n) {
+            niveles.push_back(n);
+        });
+        QObject::connect(&voz, &platform::SpVoice::EndStream, [this](int c, const QVariant&) {
+            finales.push_back(c);
+        });
+    }
+    std::vector<Palabra> palabras;
+    std::vector<int> niveles;
+    std::vector<int> finales;
+};
+
+}  // namespace prueba

@@ -1,0 +1,75 @@
+// Word events of the real engine, mapped back to a memo the way the main window does it:
+// memo position = start of the spoken text + CharacterPosition - length of the opening
+// markup. Every event must land on the start of a whole word of the memo.
+#include "AyudaVoz.h"
+
+#include <gtest/gtest.h>
+
+using platform::SpVoice;
+
+namespace {
+
+bool EsLetra(const QString& s, int i) {
+    if (i < 0 || i >= s.size()) return false;
+    const QChar c = s.at(i);
+    return c.isLetterOrNumber() || c.isMark();
+}
+
+struct Caso {
+    const char* nombre;
+    QString memo;
+    int inicioSeleccion;   // -1: the whole memo
+    int largoSeleccion;
+    QStringList esperadas; // words that must be highlighted, in this order
+};
+
+}  // namespace
+
+TEST(PosicionesPalabra, EventsLandOnWholeWordsOfTheMemo) {
+    prueba::UsarSalidaNula(0);
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString memo = QStringLiteral("Primera l\u00ednea con caf\u00e9.\r\nCuesta 5 \u20ac ") + emoji +
+                         QStringLiteral(" y Tom &amp; Jerry\r\n\r\nlo pagan.");
+    const Caso casos[] = {
+        {"whole text", memo, -1, 0, 
+         {"Primera", "l\u00ednea", "con", "caf\u00e9", "Cuesta", "5", "\u20ac", emoji, "y", "Tom", "&amp;", "Jerry", "lo", "pagan"}},
+        {"selection in the middle", memo, static_cast<int>(memo.indexOf(u"con")),
+         static_cast<int>(memo.indexOf(u"Tom") - memo.indexOf(u"con") + 3), {"con", "caf\u00e9", "Cuesta", "5", "\u20ac", emoji, "y", "Tom"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SpVoice voz;
+        prueba::Registro r(voz);
+        const QString apertura =
+            QStringLiteral("<volume level=\"100\"><rate absspeed=\"0\"><pitch absmiddle=\"0\">");
+        const QString texto = c.inicioSeleccion < 0 ? c.memo : c.memo.mid(c.inicioSeleccion, c.largoSeleccion);
+        const int inicioLectura = c.inicioSeleccion < 0 ? 0 : c.inicioSeleccion;
+        voz.Speak(apertura + texto + QStringLiteral("</pitch></rate></volume>"), platform::SVSFlagsAsync);
+        ASSERT_TRUE(prueba::EsperarQue([&] { return !r.finales.empty(); }));
+
+        QStringList resaltadas;
+        int anterior = -1;
+        for (const auto& p : r.palabras) {
+            const int enMemo = inicioLectura + p.inicio - static_cast<int>(apertura.size());
+            ASSERT_GE(enMemo, inicioLectura);
+            ASSERT_LE(enMemo + p.largo, inicioLectura + static_cast<int>(texto.size()));
+            EXPECT_GE(enMemo, anterior) << "events go forward";
+            anterior = enMemo;
+            const QString trozo = c.memo.mid(enMemo, p.largo);
+            EXPECT_FALSE(trozo.isEmpty());
+            EXPECT_FALSE(trozo.front().isSpace() || trozo.back().isSpace()) << trozo.toStdString();
+            if (EsLetra(c.memo, enMemo)) {
+                EXPECT_FALSE(EsLetra(c.memo, enMemo - 1)) << "starts a word: " << trozo.toStdString();
+                EXPECT_FALSE(EsLetra(c.memo, enMemo + p.largo)) << "ends a word: " << trozo.toStdString();
+            }
+            if (resaltadas.isEmpty() || resaltadas.back() != trozo) resaltadas << trozo;
+        }
+        // Each expected word is highlighted, in order (other symbols may be read too).
+        int desde = 0;
+        for (const QString& w : c.esperadas) {
+            const int donde = static_cast<int>(resaltadas.indexOf(w, desde));
+            EXPECT_GE(donde, 0) << w.toStdString() << " in " << resaltadas.join(u'|').toStdString();
+            if (donde >= 0) desde = donde + 1;
+        }
+    }
+}
