@@ -92,4 +92,5 @@ void TfVnPrincipal::ConectarEventos() {
     hover(sclWeb, sclWeb);
     hover(sciDonar, sclDonar);
     hover(sclDonar, sclDonar);
+    ConectarValoracion();
 }
