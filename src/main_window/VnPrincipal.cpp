@@ -101,8 +101,9 @@ void TfVnPrincipal::FormCreate() {
     scbValorReintentar->move(scbValorEnviar->x(), scbValorReintentar->y());
     // 26. The bars start empty.
     for (int k = 1; k <= 5; ++k) iValorVotosBarraNIVEL[k]->resize(0, iValorVotosBarraNIVEL[k]->height());
-    // 27.-30. Rating page start-up (PosicionarValoraciones, MiValoracion from Config.kvz, the
-    //         user's title and stars) is added here by the rating work.
+    // 27.-30. Rating page start-up: start positions, MiValoracion from Config.kvz, the user's
+    //         title and stars.
+    IniciarValoracion();
     // 31. The options page: the four boxes and the replacement lists.
     CargarConfig();
     // 32. Files can be dropped on the main page.

@@ -285,6 +285,20 @@ public:
 
     // ==== Rating and about pages ====
     // (declarations of that work go below this line)
+    // Start-up steps of the rating page: start positions, the recorded rating, the user's stars.
+    void IniciarValoracion();
+    // Puts the statistics' title, stars, bars and total label at their start positions.
+    void PosicionarValoraciones();
+    // Shows N on the user's stars and in their title.
+    void MostrarMiValoracion(int N);
+    // Fetches the users' ratings and lets the statistics slide in.
+    void scbValorReintentarClick(QObject* Sender);
+    // Asks, sends the user's rating, records it and fetches the statistics again.
+    void scbValorEnviarClick();
+    // The user's stars (Sender: one of sciMiEstrella1..5); nothing happens while they are locked.
+    void sciMiEstrella1Click(QWidget* Sender);
+    void sciMiEstrella1MouseEnter(QWidget* Sender);
+    void sciMiEstrella1MouseLeave(QWidget* Sender);
 
     // ---- end of rating ----
 
@@ -332,6 +346,10 @@ private:
     // ---- end ----
 
     // ==== Private state of rating ====
+    void ConectarValoracion();
+    // A statistics control of the rating page by name (for the start positions and animations).
+    QObject* ControlValoracion(const QString& nombre) const;
+    int miValoracionMostrada_ = 0;  // the value the user's stars show now
 
     // ---- end ----
 

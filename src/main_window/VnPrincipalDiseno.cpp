@@ -408,7 +408,9 @@ void TfVnPrincipal::DisenarValora() {
         imagen(QStringLiteral("iValorVotosBarraCENTRO"), {2, 0, ancho - 4, 19}, centro);
         imagen(QStringLiteral("iValorVotosBarraDER"), {ancho - 2, 0, 2, 19}, extremo);
         iValorVotosBarraNIVEL[k] = imagen(QStringLiteral("iValorVotosBarraNIVEL"), {1, 1, 0, 17}, nivel);
-        auto* nombre = Etiqueta(panel, QStringLiteral("lValorVotosNombre%1").arg(k), 8, 1);
+        // The name stands on the count's line, centred in the bar as the count is.
+        auto* nombre = Crear<TscLabel>(panel, QStringLiteral("lValorVotosNombre%1").arg(k), 8, 1, 150, 17);
+        nombre->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Negrita(nombre, 11);
         lValorVotosNombre[k] = nombre;
         auto* cuenta = Crear<TscLabel>(panel, QStringLiteral("lValorVotos%1").arg(k), 168, 1, 57, 17);

@@ -93,4 +93,5 @@ void TfVnPrincipal::ConectarEventos() {
     hover(sclWeb, sclWeb);
     hover(sciDonar, sclDonar);
     hover(sclDonar, sclDonar);
+    ConectarValoracion();
 }

@@ -39,9 +39,11 @@ void TfVnPrincipal::scpcSeccionesChange(ui::TscPageControl* Sender) {
         throw;
     }
     seaPageControl.Restore();
-    // Entering the rating page without statistics fetches them once the page is drawn: the
-    // rating work adds here, when sclValorGeneralMsg is visible, ProcessMessages and then
-    // scbValorReintentarClick(scbValorReintentar).
+    // Entering the rating page without statistics fetches them once the page is drawn.
+    if (Sender->ActivePage() == sctsValora && !sclValorGeneralMsg->isHidden()) {
+        vcl::ProcessMessages();
+        scbValorReintentarClick(scbValorReintentar);
+    }
 }
 
 void TfVnPrincipal::scsfVentanaButtons1Click() {

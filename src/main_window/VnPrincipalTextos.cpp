@@ -5,6 +5,7 @@
 #include "app/QeFuncionesControles.h"
 #include "platform/text/TextoArchivo.h"
 #include "platform/ui/Hint.h"
+#include "web/ValoracionTextos.h"
 
 #include <QLocale>
 
@@ -21,12 +22,6 @@ QString Pantalla(QString texto) {
 
 void Hint(QWidget* control, const char* clave) {
     ui::SetHint(control, Pantalla(T(clave)));
-}
-
-// "RATE: FIVE STARS": the upper-case form of the key "Rate", ": ", and the text of the count.
-QString TituloValoracion(int estrellas) {
-    return (T("Rate") + QStringLiteral(": ") + TextoIdioma(QStringLiteral("Rate") + QString::number(estrellas)))
-        .toUpper();
 }
 
 }  // namespace
@@ -111,11 +106,7 @@ void TfVnPrincipal::CargarIdioma(const QString& codigo) {
     TextoControl(scbValorReintentar, QStringLiteral("RateRetry"));
     PonerCaption(sclValorTitulo, TituloValoracion(ValoracionMedia));
     for (int k = 1; k <= 5; ++k) PonerCaption(lValorVotosNombre[k], TextoIdioma(QStringLiteral("Rate%1").arg(k)));
-    if (TotalVotos == 0)
-        PonerCaption(lValorVotosTotal, T("RateNoVotes"));
-    else
-        PonerCaption(lValorVotosTotal, QLocale::system().toString(qlonglong(TotalVotos)) + u' ' +
-                                           (TotalVotos == 1 ? T("RateVote") : T("RateVotes")));
+    PonerCaption(lValorVotosTotal, TextoTotalVotos(TotalVotos));
     PonerCaption(scgplValorUsuario, T("RateCurrent"));
     PonerCaption(sclMiValorTitulo, TituloValoracion(MiValoracion));
     TextoControl(scbValorEnviar, QStringLiteral("RateSend"));

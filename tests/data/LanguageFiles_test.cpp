@@ -45,7 +45,7 @@ constexpr const char* kClaves[] = {
     // Import, WAV export, demonstration, rating, list editor, file dialog
     "ImportProcess", "ImportError1", "ImportErrorDOC", "ImportError2", "DlgTextFiles", "DlgWordFiles",
     "DlgRichTextFiles", "DlgPlainTextFiles", "DlgSaveReplace", "DlgAudioFiles", "TextToSpeechHelpConfirm",
-    "RateSendConf", "RateSending", "RateSent", "RateSendFail", "RateUsersGet", "RateUsersFail",
+    "RateSendConf", "RateSending", "RateSent", "RateSendFail", "RateSaveFail", "RateUsersGet", "RateUsersFail",
     "ConfigTextNewCaption", "ConfigTextNewDesc", "ConfigTextNewError1", "ConfigTextNewError2",
     "ConfigTextDeleteConfirm", "ConfigTextNewError3", "ConfigTextWriteError", "DlgOpen", "DlgSave", "DlgOpenFile", "DlgSaveFile", "DlgFile", "DlgFileTypes",
     "DlgFileWavFormat",
@@ -59,7 +59,7 @@ constexpr const char* kClaves[] = {
     // Sentences of the speech-markup demonstration
     "TextHelp1", "TextHelp2", "TextHelp3", "TextHelp4", "TextHelp5", "TextHelp6", "TextHelp7", "TextHelp8",
     "TextHelp9", "TextHelp10", "TextHelp11", "TextHelp12", "TextHelp13"};
-static_assert(std::size(kClaves) == 170, "the program reads 170 language keys");
+static_assert(std::size(kClaves) == 171, "the program reads 171 language keys");
 
 struct Idioma {
     QString nombre;
@@ -279,6 +279,7 @@ TEST_F(InstalledData, CaptionsFitTheirControls) {
         {QStringLiteral("123,456 %1"), "RateVotes", &negrita, 238}, {solo, "RateUsersDownload", &normal, 577},
         {solo, "RateUsersGet", &normal, 577}, {solo, "RateUsersFail", &normal, 577},
         {solo, "RateSending", &normal, 577}, {solo, "RateSent", &normal, 577}, {solo, "RateSendFail", &normal, 577},
+        {solo, "RateSaveFail", &normal, 577},
         {solo, "Internet", &normal, 577},
     };
 

@@ -66,7 +66,11 @@ protected:
     // Folders with the English language file for every code of `lista` ("Name=CODE" lines) and
     // a flag for each code of `banderas`; LgALL.png always.
     void Preparar(const QString& lista, const QStringList& banderas, const QString& idiomaInicio) {
-        ASSERT_TRUE(arc_.isValid() && usuario_.isValid() && comun_.isValid());
+        ASSERT_TRUE(arc_.isValid() && usuario_.isValid() && comun_.isValid() && appdata_.isValid());
+        // The rating record goes to a temporary folder; requests go to a closed local port
+        // unless a test points them at its own server.
+        qputenv("PARLOMIR_APPDATA", appdata_.path().toUtf8());
+        qputenv("PARLOMIR_SERVER", "http://127.0.0.1:1");
         CarpetaARC = arc_.path() + u'/';
         CarpetaUsuario = usuario_.path() + u'/';
         CarpetaComun = comun_.path() + u'/';
@@ -104,9 +108,11 @@ protected:
         ventana_.reset();
         delete TextosIdioma;
         TextosIdioma = nullptr;
+        qunsetenv("PARLOMIR_APPDATA");
+        qunsetenv("PARLOMIR_SERVER");
     }
 
-    QTemporaryDir arc_, usuario_, comun_;
+    QTemporaryDir arc_, usuario_, comun_, appdata_;
     std::unique_ptr<TfVnPrincipal> ventana_;
 };
 
