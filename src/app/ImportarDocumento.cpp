@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
+#include <QWindow>
 
 #include <exception>
 #include <functional>
@@ -23,14 +24,24 @@ namespace {
 
 // Holds off the user's input to every window of the program while it lives: clicks, keys,
 // the wheel, drops and the window manager's close requests are dropped, while painting,
-// timers and everything else go on.
+// timers and everything else go on. A box that comes up meanwhile (the error message of the
+// exception handler) still takes its input, so that it can be answered.
 class BloqueoEntrada : public QObject {
 public:
-    BloqueoEntrada() { qApp->installEventFilter(this); }
+    BloqueoEntrada() : modalPrevio_(QApplication::activeModalWidget()) { qApp->installEventFilter(this); }
     ~BloqueoEntrada() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* evento) override {
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        // Input reaches a box first through its window, then its widgets.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != modalPrevio_) {
+            if (objeto == modal->windowHandle()) return false;
+            if (objeto->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(objeto);
+                if (w == modal || modal->isAncestorOf(w)) return false;
+            }
+        }
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -62,6 +73,9 @@ protected:
             return false;
         }
     }
+
+private:
+    QPointer<QWidget> modalPrevio_;
 };
 
 // Runs `lector` on a worker thread and returns its text, or raises what it raised. The GUI

@@ -3,6 +3,7 @@
 // is read, drops, and the Import button with its file dialog and settings.
 #include "EntornoVentana.h"
 #include "app/ImportarDocumento.h"
+#include "app/Ventanas.h"
 #include "file_dialog/CombosExplorador.h"
 #include "file_dialog/DlgExplorador.h"
 #include "file_dialog/ListaArchivos.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -221,8 +223,9 @@ TEST_F(Importar, FalloAvisaYDejaLaMemo) {
 // While LibreOffice reads a .doc, the progress text and the hourglass show, the window keeps
 // running its events, and clicks and drops are held off. A stand-in soffice waits until the
 // test has seen all that.
-TEST_F(Importar, ProgresoSinCongelarMientrasLeeLibreOffice) {
-    const CaminoPropio camino;
+// A stand-in soffice in the folder of `camino` that prints two lines once the file it
+// returns exists (or after a minute).
+QString SofficeQueEspera(const CaminoPropio& camino) {
     const QString listo = camino.Carpeta() + QStringLiteral("/listo");
     EscribirArchivo(camino.Carpeta() + QStringLiteral("/soffice"),
                     QStringLiteral("#!/bin/sh\nPATH=/usr/bin:/bin\nn=0\n"
@@ -231,6 +234,12 @@ TEST_F(Importar, ProgresoSinCongelarMientrasLeeLibreOffice) {
                         .arg(listo));
     QFile::setPermissions(camino.Carpeta() + QStringLiteral("/soffice"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return listo;
+}
+
+TEST_F(Importar, ProgresoSinCongelarMientrasLeeLibreOffice) {
+    const CaminoPropio camino;
+    const QString listo = SofficeQueEspera(camino);
 
     v->mTexto->SetText(QStringLiteral("before"));
     bool visto = false, etiqueta = false, cabecera = true, reloj = false, arrastre = true;
@@ -269,6 +278,33 @@ TEST_F(Importar, ProgresoSinCongelarMientrasLeeLibreOffice) {
     // Input reaches the window again afterwards.
     QTest::qWait(50);
     EXPECT_EQ(respuestas.Textos().size(), 0);
+}
+
+// A box that comes up while the reader runs (the error message of the exception handler)
+// can still be answered with the mouse.
+TEST_F(Importar, UnaCajaDuranteLaLecturaSeContesta) {
+    const CaminoPropio camino;
+    const QString listo = SofficeQueEspera(camino);
+    int resultado = -1;
+    bool cerradaAMano = false;
+    QTimer::singleShot(0, v, [&] {
+        AlAparecerModal([&](QWidget* caja) {
+            for (auto* boton : caja->findChildren<QAbstractButton*>())
+                if (boton->text() == QStringLiteral("OK")) QTest::mouseClick(boton, Qt::LeftButton);
+            // A box that did not take the click is closed here, so that the test ends.
+            QTimer::singleShot(20000, caja, [&, caja] {
+                cerradaAMano = true;
+                if (auto* d = qobject_cast<QDialog*>(caja)) d->done(mrCancel);
+            });
+        });
+        resultado = MensajeDlg(QStringLiteral("Something else"), mtError, mbOK, {QStringLiteral("OK")}, v);
+        EscribirArchivo(listo, QStringLiteral("go"));
+    });
+    ImportarDocumento(Copia("muestra.doc", QStringLiteral("lento.doc")));
+    EXPECT_EQ(resultado, mrOk);
+    EXPECT_FALSE(cerradaAMano);
+    EXPECT_EQ(v->mTexto->Text(), QStringLiteral("Uno\r\nDos"));
+    EsperarReposo();
 }
 
 TEST_F(Importar, DocDeWord97ConLibreOffice) {
