@@ -2,13 +2,15 @@
 
 #include "app/QeFunciones.h"
 #include "app/Ventanas.h"
-#include "file_dialog/BarraTitulo.h"
 #include "file_dialog/CombosExplorador.h"
 #include "file_dialog/IconosArchivo.h"
 #include "file_dialog/ListaArchivos.h"
 #include "file_dialog/MenuVistas.h"
 #include "file_dialog/ReglasExplorador.h"
 #include "file_dialog/ReproductorSonidos.h"
+#include "platform/ui/Imagenes.h"
+#include "platform/ui/TscGPEdit.h"
+#include "platform/ui/TscStyledForm.h"
 #include "platform/vcl/Componentes.h"
 
 #include <QComboBox>
@@ -17,8 +19,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +35,8 @@ using vcl::SetTag;
 using vcl::Tag;
 
 TfDlgExplorador* fDlgExplorador = nullptr;
+
+static_assert(TfDlgExplorador::AltoTitulo == ui::TscStyledForm::AltoBarra);
 
 namespace {
 
@@ -62,7 +66,19 @@ TfDlgExplorador::TfDlgExplorador(QWidget* propietario)
     setSizeGripEnabled(false);
     setMinimumSize(600, 450);
 
-    scsfVentana = new TBarraTitulo(this);
+    // The caption bar of the program's windows, with the close button only. It also makes the
+    // window frameless and resizable by its edges.
+    iconos_ = ui::CrearIconos16x16(this);
+    scsfVentana = new ui::TscStyledForm(this);
+    scsfVentana->setObjectName(QStringLiteral("scsfVentana"));
+    scsfVentana->SetImages(iconos_);
+    {
+        ui::TscNCButtonItem cerrar;
+        cerrar.ImageIndex = 7;
+        cerrar.Posicion = ui::TscNCButtonItem::Lado::Derecha;
+        scsfVentana->AddButton(cerrar);
+    }
+    scsfVentana->installEventFilter(this);
     pnCliente = new QWidget(this);
     pnCliente->setObjectName(QStringLiteral("pnCliente"));
 
@@ -83,7 +99,7 @@ TfDlgExplorador::TfDlgExplorador(QWidget* propietario)
     scscbCarpetas->SetLista(scslvListaArchivos);
     sclArchivo = new QLabel(pnCliente);
     sclArchivo->setObjectName(QStringLiteral("sclArchivo"));
-    sceArchivo = new QLineEdit(pnCliente);
+    sceArchivo = new ui::TscEdit(pnCliente);
     sceArchivo->setObjectName(QStringLiteral("sceArchivo"));
     sclArchivo->setBuddy(sceArchivo);
     sclArchivoTipo = new QLabel(pnCliente);
@@ -144,7 +160,9 @@ TfDlgExplorador::TfDlgExplorador(QWidget* propietario)
     setTabOrder(sccbArchivoFormato, scbOK);
     setTabOrder(scbOK, scbCancelar);
 
-    connect(scsfVentana, &TBarraTitulo::Cerrar, this, [this] { done(2); });
+    connect(scsfVentana, &ui::TscStyledForm::OnButtonClick, this, [this](int boton) {
+        if (boton == BotonCerrar) done(2);
+    });
     connect(scbAtras, &QToolButton::clicked, this, &TfDlgExplorador::scbAtrasClick);
     connect(scbArriba, &QToolButton::clicked, this, &TfDlgExplorador::scbArribaClick);
     connect(scbVista, &QToolButton::clicked, this, &TfDlgExplorador::scbVistaClick);
@@ -160,9 +178,6 @@ TfDlgExplorador::TfDlgExplorador(QWidget* propietario)
     connect(scfcbArchivoTipo, &TComboFiltro::Change, this, &TfDlgExplorador::scfcbArchivoTipoChange);
     connect(scGalleryMenu1, &TMenuVistas::ItemClick, this, &TfDlgExplorador::scGalleryMenu1ItemClick);
     connect(mpSonidos, &TReproductor::Notify, this, &TfDlgExplorador::mpSonidosNotify);
-
-    marco_ = new TMarcoVentana(this, Borde);
-    marco_->Vigilar(scsfVentana);
 
     resize(AnchoCliente + 2 * Borde, AltoCliente + AltoTitulo + Borde);
     FormCreate();
@@ -235,12 +250,24 @@ void TfDlgExplorador::paintEvent(QPaintEvent*) {
 }
 
 void TfDlgExplorador::SetCaption(const QString& texto) {
-    scsfVentana->SetCaption(texto);
     setWindowTitle(texto);
 }
 
 QString TfDlgExplorador::Caption() const {
     return scsfVentana->Caption();
+}
+
+bool TfDlgExplorador::eventFilter(QObject* objeto, QEvent* e) {
+    // A double click on the caption closes the dialog within 20 pixels of its top-left corner
+    // (as the main window's message hook does for every window) and is otherwise ignored: the
+    // dialog is not maximised from its caption.
+    if (objeto == scsfVentana && e->type() == QEvent::MouseButtonDblClick) {
+        auto* raton = static_cast<QMouseEvent*>(e);
+        const QPoint p = raton->globalPosition().toPoint() - frameGeometry().topLeft();
+        if (raton->button() == Qt::LeftButton && p.x() <= 20 && p.y() <= 20) done(2);
+        return true;
+    }
+    return QDialog::eventFilter(objeto, e);
 }
 
 void TfDlgExplorador::SetEditMenu(QMenu* menu) {
@@ -250,7 +277,7 @@ void TfDlgExplorador::SetEditMenu(QMenu* menu) {
         return;
     }
     sceArchivo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(sceArchivo, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& p) {
+    connect(sceArchivo, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (!pmEdicion_) return;
         sceArchivo->setFocus(Qt::PopupFocusReason);
         pmEdicion_->setProperty("PopupComponent", QVariant::fromValue<QObject*>(sceArchivo));

@@ -7,22 +7,26 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ui/TscGPEdit.h"
+
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
 
 namespace explorador {
-class TBarraTitulo;
 class TComboCarpetas;
 class TComboFiltro;
 class TListaArchivos;
-class TMarcoVentana;
 class TMenuVistas;
 class TReproductor;
 }  // namespace explorador
+
+namespace ui {
+class TImageList;
+class TscStyledForm;
+}  // namespace ui
 
 // The outcome of the dialog.
 struct tExploradorResultado {
@@ -40,7 +44,7 @@ public:
     ~TfDlgExplorador() override;
 
     // ---- Components (the design's names; objectNames are the same) ----
-    explorador::TBarraTitulo* scsfVentana;       // caption strip of the frameless window
+    ui::TscStyledForm* scsfVentana;              // caption bar: caption and the close button
     QWidget* pnCliente;                          // the client area below the caption strip
     QWidget* scpHerramientas;                    // tool bar
     explorador::TComboCarpetas* scscbCarpetas;   // folder chooser
@@ -51,7 +55,7 @@ public:
     QToolButton* scbStop;
     explorador::TListaArchivos* scslvListaArchivos;
     QLabel* sclArchivo;
-    QLineEdit* sceArchivo;
+    ui::TscEdit* sceArchivo;
     QLabel* sclArchivoTipo;
     explorador::TComboFiltro* scfcbArchivoTipo;
     QLabel* sclFormato;
@@ -61,11 +65,13 @@ public:
     explorador::TReproductor* mpSonidos;
     explorador::TMenuVistas* scGalleryMenu1;
 
-    // The design's client size; the window adds the caption strip and an 8-pixel frame.
+    // The design's client size; the window adds the caption bar and an 8-pixel frame.
     static constexpr int AnchoCliente = 584;
     static constexpr int AltoCliente = 411;
-    static constexpr int AltoTitulo = 31;
+    static constexpr int AltoTitulo = 32;  // the caption bar's height
     static constexpr int Borde = 8;
+    // The caption bar's one button.
+    static constexpr int BotonCerrar = 0;
 
     // The name field's context menu: the main window's edit menu (not owned). Before it opens,
     // its dynamic property "PopupComponent" is set to the name field.
@@ -103,6 +109,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
@@ -119,7 +126,7 @@ private:
     void AjustarEtiquetas();
 
     QList<tAncla> anclas_;
-    explorador::TMarcoVentana* marco_;
+    ui::TImageList* iconos_;
     QMenu* pmEdicion_ = nullptr;
     QStringList Historia;
     bool DetenerHistoria = false;

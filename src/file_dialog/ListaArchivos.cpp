@@ -258,8 +258,9 @@ void TListaArchivos::AplicarEstilo() {
             lista_->setFlow(QListView::TopToBottom);
             lista_->setIconSize(QSize(16, 16));
             lista_->setGridSize(QSize());
+            // Each column as wide as its longest name: uniform sizes would cut every name
+            // to the width of the first one.
             lista_->setSpacing(1);
-            lista_->setUniformItemSizes(true);
             break;
         case vsSmallIcon:
             lista_->setViewMode(QListView::ListMode);

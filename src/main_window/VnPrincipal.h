@@ -304,6 +304,8 @@ public:
 
     // ==== Document import and WAV export ====
     // (declarations of that work go below this line)
+    // The Import button: the file dialog, its size and folder in the settings, the import.
+    void scbImportarClick();
 
     // ---- end of import ----
 

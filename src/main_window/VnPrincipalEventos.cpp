@@ -44,6 +44,7 @@ void TfVnPrincipal::ConectarEventos() {
 
     // Main page.
     connect(scbNuevo, &QAbstractButton::clicked, this, &TfVnPrincipal::scbNuevoClick);
+    connect(scbImportar, &QAbstractButton::clicked, this, &TfVnPrincipal::scbImportarClick);
     connect(mTexto, &vcl::TMemo::OnChange, this, &TfVnPrincipal::mTextoChange);
     connect(ui::Eventos::De(mTexto), &ui::Eventos::OnEnter, this, [this](QWidget*) { mTextoEnter(); });
     connect(scgpdVolumen, &ui::TscGPDial::OnChange, this, &TfVnPrincipal::scgpdVolumenChange);

@@ -1,12 +1,12 @@
 // The file dialog driven as a user would: DialogoArchivo runs modally, and each test acts on
 // the dialog from a timer once it has appeared.
 #include "app/QeFunciones.h"
-#include "file_dialog/BarraTitulo.h"
 #include "file_dialog/CombosExplorador.h"
 #include "file_dialog/DlgExplorador.h"
 #include "file_dialog/ListaArchivos.h"
 #include "file_dialog/MenuVistas.h"
 #include "file_dialog/ReproductorSonidos.h"
+#include "platform/ui/TscStyledForm.h"
 #include "platform/vcl/Componentes.h"
 #include "support/Modal.h"
 
@@ -193,7 +193,11 @@ TEST_F(DlgExplorador, EveryWayOfCancellingGivesTwoAndTheFolderPlusName) {
     const std::function<void(TfDlgExplorador*)> formas[] = {
         [](TfDlgExplorador* d) { QTest::mouseClick(d->scbCancelar, Qt::LeftButton); },
         [](TfDlgExplorador* d) { QTest::keyClick(d->sceArchivo, Qt::Key_Escape); },
-        [](TfDlgExplorador* d) { QTest::mouseClick(d->scsfVentana->BotonCerrar(), Qt::LeftButton); },
+        [](TfDlgExplorador* d) {
+            const QRect cerrar = d->scsfVentana->ButtonRect(TfDlgExplorador::BotonCerrar);
+            ASSERT_FALSE(cerrar.isEmpty());
+            QTest::mouseClick(d->scsfVentana, Qt::LeftButton, {}, cerrar.center());
+        },
         [](TfDlgExplorador* d) { QTest::mouseDClick(d->scsfVentana, Qt::LeftButton, {}, QPoint(15, 15)); },
     };
     int n = 0;
@@ -214,6 +218,47 @@ TEST_F(DlgExplorador, EveryWayOfCancellingGivesTwoAndTheFolderPlusName) {
     Abrir(QStringLiteral("GUARDAR"), WAV, carpeta, -1, [&](TfDlgExplorador* d) {
         QTest::mouseDClick(d->scsfVentana, Qt::LeftButton, {}, QPoint(25, 15));
     });
+    EXPECT_TRUE(quedoAbierto);
+}
+
+// The skinned caption bar: dragging the caption moves the dialog, an edge resizes it (never
+// below the minimum size), and a double click away from the corner neither closes nor
+// maximises it.
+TEST_F(DlgExplorador, CaptionBarMovesResizesAndNeverMaximises) {
+    QPoint movido, esperadoMovido;
+    QSize agrandado, minimo;
+    bool maximizado = true;
+    Abrir(QStringLiteral("GUARDAR"), WAV, carpeta, -1, [&](TfDlgExplorador* d) {
+        auto arrastrar = [](QWidget* w, QPoint desde, QPoint delta) {
+            QTest::mousePress(w, Qt::LeftButton, {}, desde);
+            const QPointF hasta(desde + delta);
+            QMouseEvent mover(QEvent::MouseMove, hasta, w->mapToGlobal(hasta), Qt::NoButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(w, &mover);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, desde + delta);
+        };
+        const QPoint antes = d->pos();
+        arrastrar(d->scsfVentana, QPoint(200, 15), QPoint(30, 20));
+        movido = d->pos();
+        esperadoMovido = antes + QPoint(30, 20);
+
+        // The strip along the right edge resizes.
+        QWidget* borde = d->childAt(d->width() - 2, d->height() / 2);
+        ASSERT_NE(borde, nullptr);
+        const QSize tamano = d->size();
+        arrastrar(borde, QPoint(1, 5), QPoint(40, 0));
+        agrandado = d->size() - tamano;
+        arrastrar(borde, QPoint(1, 5), QPoint(-400, 0));
+        minimo = d->size();
+
+        QTest::mouseDClick(d->scsfVentana, Qt::LeftButton, {}, QPoint(200, 15));
+        QApplication::processEvents();
+        maximizado = d->isMaximized();
+    });
+    EXPECT_EQ(movido, esperadoMovido);
+    EXPECT_EQ(agrandado, QSize(40, 0));
+    EXPECT_EQ(minimo, QSize(600, 450));
+    EXPECT_FALSE(maximizado);
     EXPECT_TRUE(quedoAbierto);
 }
 

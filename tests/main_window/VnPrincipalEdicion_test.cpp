@@ -147,6 +147,7 @@ TEST_F(Edicion, MemoBloqueadoMientrasHabla) {
     // A click on a button of the page still works.
     bool pulsado = false;
     QObject::connect(v->scbImportar, &QAbstractButton::clicked, [&] { pulsado = true; });
+    AlAparecerModal([](QWidget* dialogo) { dialogo->close(); });  // Import's file dialog
     QTest::mouseClick(v->scbImportar, Qt::LeftButton);
     EXPECT_TRUE(pulsado);
     // Unlocked, the click moves the caret.
