@@ -7,6 +7,25 @@ namespace {
 
 const QString Top = QStringLiteral("Top");
 
+// A slide-in animation that keeps the list of those still running up to date, whoever ends it
+// (the engine when it finishes, or a destroyed target).
+class AnimacionValoracion : public TZMPropertyAnimation {
+public:
+    using TZMPropertyAnimation::TZMPropertyAnimation;
+    ~AnimacionValoracion() override { std::erase(EnCurso(), this); }
+
+    static std::vector<AnimacionValoracion*>& EnCurso() {
+        static std::vector<AnimacionValoracion*> enCurso;
+        return enCurso;
+    }
+};
+
+// Stops the slide-in still running, so that it cannot move a control after it was put back.
+void DetenerAnimacionesValoracion() {
+    const std::vector<AnimacionValoracion*> enCurso = AnimacionValoracion::EnCurso();
+    for (AnimacionValoracion* a : enCurso) a->Stop();
+}
+
 }  // namespace
 
 std::vector<tPosicionValoracion> PosicionarValoracionesDatos(int altoGrupo) {
@@ -41,6 +60,7 @@ std::vector<tAnimacionValoracion> AnimacionesValoracion() {
 }
 
 void PosicionarValoracionesEn(const tBuscarControl& buscar, int altoGrupo) {
+    DetenerAnimacionesValoracion();
     for (const tPosicionValoracion& p : PosicionarValoracionesDatos(altoGrupo))
         if (QObject* control = buscar(p.Objetivo)) ZMSetValue(control, Top, TZMValue(std::int32_t(p.Top)));
 }
@@ -49,7 +69,8 @@ void IniciarAnimacionesValoracion(const tBuscarControl& buscar) {
     for (const tAnimacionValoracion& a : AnimacionesValoracion()) {
         QObject* control = buscar(a.Objetivo);
         if (!control) continue;
-        auto* animacion = new TZMPropertyAnimation(control, Top, TZMValue(std::int32_t(a.TopFinal)));
+        auto* animacion = new AnimacionValoracion(control, Top, TZMValue(std::int32_t(a.TopFinal)));
+        AnimacionValoracion::EnCurso().push_back(animacion);
         animacion->SetDelay(a.Retraso);
         animacion->SetDuration(a.Duracion);
         animacion->Start();
