@@ -17,9 +17,22 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 namespace {
+
+// The style of a menu that scrolls when it is taller than the screen.
+class MenuDesplazable : public QProxyStyle {
+public:
+    MenuDesplazable() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* control,
+                  QStyleHintReturn* retorno) const override {
+        if (hint == SH_Menu_Scrollable) return 1;
+        return QProxyStyle::styleHint(hint, opcion, control, retorno);
+    }
+};
 
 // Puts the main page into the speaking state, in the order Speak sets the controls.
 void EntrarHablando(TfVnPrincipal* v) {
@@ -90,6 +103,10 @@ void TfVnPrincipal::ConectarHabla() {
     scbVoz->setMenu(pmVoz);
     scbVoz->setPopupMode(QToolButton::InstantPopup);
     scbVoz->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+    // A hundred voices and more: one column that scrolls, not columns across the screen.
+    auto* desplazable = new MenuDesplazable;
+    desplazable->setParent(pmVoz);
+    pmVoz->setStyle(desplazable);
     connect(miVoz, &QAction::triggered, &contextoHabla_, [this] { miVozClick(miVoz); });
 
     // Volume dial.
