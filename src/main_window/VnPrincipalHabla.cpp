@@ -87,17 +87,20 @@ void TfVnPrincipal::ConectarHabla() {
     // The voice connects to the engine with the window.
     spvVoz = new platform::SpVoice(this);
     spvVoz->setObjectName(QStringLiteral("spvVoz"));
-    connect(spvVoz, &platform::SpVoice::Word, &contextoHabla_, [this](int n, const QVariant& p, int c, int l) { spvVozWord(n, p, c, l); });
-    connect(spvVoz, &platform::SpVoice::AudioLevel, &contextoHabla_, [this](int n, const QVariant& p, int a) { spvVozAudioLevel(n, p, a); });
-    connect(spvVoz, &platform::SpVoice::EndStream, &contextoHabla_, [this](int n, const QVariant& p) { spvVozEndStream(n, p); });
-    connect(tiVolumen, &QTimer::timeout, &contextoHabla_, [this] { tiVolumenTimer(); });
+    QObject* c = &contextoHabla_;
+    connect(spvVoz, &platform::SpVoice::Word, c,
+            [this](int n, const QVariant& p, int cp, int l) { spvVozWord(n, p, cp, l); });
+    connect(spvVoz, &platform::SpVoice::AudioLevel, c,
+            [this](int n, const QVariant& p, int a) { spvVozAudioLevel(n, p, a); });
+    connect(spvVoz, &platform::SpVoice::EndStream, c, [this](int n, const QVariant& p) { spvVozEndStream(n, p); });
+    connect(tiVolumen, &QTimer::timeout, c, [this] { tiVolumenTimer(); });
 
     // Speech buttons.
-    connect(scbHablar, &QAbstractButton::clicked, &contextoHabla_, [this] { scbHablarClick(); });
-    connect(scbDetener, &QAbstractButton::clicked, &contextoHabla_, [this] { scbDetenerClick(); });
-    connect(scbPausar, &QAbstractButton::clicked, &contextoHabla_, [this] { scbPausarClick(); });
-    connect(scbSiguiente, &QAbstractButton::clicked, &contextoHabla_, [this] { scbSiguienteClick(); });
-    connect(scbAnterior, &QAbstractButton::clicked, &contextoHabla_, [this] { scbAnteriorClick(); });
+    connect(scbHablar, &QAbstractButton::clicked, c, [this] { scbHablarClick(); });
+    connect(scbDetener, &QAbstractButton::clicked, c, [this] { scbDetenerClick(); });
+    connect(scbPausar, &QAbstractButton::clicked, c, [this] { scbPausarClick(); });
+    connect(scbSiguiente, &QAbstractButton::clicked, c, [this] { scbSiguienteClick(); });
+    connect(scbAnterior, &QAbstractButton::clicked, c, [this] { scbAnteriorClick(); });
 
     // The voice button drops down the voice menu.
     scbVoz->setMenu(pmVoz);
@@ -107,30 +110,32 @@ void TfVnPrincipal::ConectarHabla() {
     auto* desplazable = new MenuDesplazable;
     desplazable->setParent(pmVoz);
     pmVoz->setStyle(desplazable);
-    connect(miVoz, &QAction::triggered, &contextoHabla_, [this] { miVozClick(miVoz); });
+    connect(miVoz, &QAction::triggered, c, [this] { miVozClick(miVoz); });
 
     // Volume dial.
     ui::Eventos* dial = ui::Eventos::De(scgpdVolumen);
-    connect(dial, &ui::Eventos::OnEnter, &contextoHabla_, [this](QWidget*) { scgpdVolumenEnter(); });
-    connect(dial, &ui::Eventos::OnExit, &contextoHabla_, [this](QWidget*) { scgpdVolumenExit(); });
-    connect(dial, &ui::Eventos::OnMouseLeave, &contextoHabla_, [this](QWidget*) { scgpdVolumenExit(); });
-    connect(dial, &ui::Eventos::OnMouseDown, &contextoHabla_, [this](QWidget*, Qt::MouseButton, QPoint) { scgpdVolumenMouseDown(); });
-    connect(dial, &ui::Eventos::OnMouseMove, &contextoHabla_,
+    connect(dial, &ui::Eventos::OnEnter, c, [this](QWidget*) { scgpdVolumenEnter(); });
+    connect(dial, &ui::Eventos::OnExit, c, [this](QWidget*) { scgpdVolumenExit(); });
+    connect(dial, &ui::Eventos::OnMouseLeave, c, [this](QWidget*) { scgpdVolumenExit(); });
+    connect(dial, &ui::Eventos::OnMouseDown, c,
+            [this](QWidget*, Qt::MouseButton, QPoint) { scgpdVolumenMouseDown(); });
+    connect(dial, &ui::Eventos::OnMouseMove, c,
             [this](QWidget*, Qt::MouseButtons, QPoint p) { scgpdVolumenMouseMove(p); });
-    connect(dial, &ui::Eventos::OnMouseUp, &contextoHabla_, [this](QWidget*, Qt::MouseButton, QPoint) { scgpdVolumenMouseUp(); });
+    connect(dial, &ui::Eventos::OnMouseUp, c,
+            [this](QWidget*, Qt::MouseButton, QPoint) { scgpdVolumenMouseUp(); });
 
     // Rate and pitch sliders.
     for (QWidget* s : {static_cast<QWidget*>(scgpsVelocidad), static_cast<QWidget*>(scgpsTono)}) {
         ui::Eventos* e = ui::Eventos::De(s);
-        connect(e, &ui::Eventos::OnEnter, &contextoHabla_, [this](QWidget* w) { scgpsVelocidadEnter(w); });
-        connect(e, &ui::Eventos::OnMouseEnter, &contextoHabla_, [this](QWidget* w) { scgpsVelocidadEnter(w); });
-        connect(e, &ui::Eventos::OnExit, &contextoHabla_, [this](QWidget* w) { scgpsVelocidadExit(w); });
-        connect(e, &ui::Eventos::OnMouseLeave, &contextoHabla_, [this](QWidget* w) { scgpsVelocidadMouseLeave(w); });
+        connect(e, &ui::Eventos::OnEnter, c, [this](QWidget* w) { scgpsVelocidadEnter(w); });
+        connect(e, &ui::Eventos::OnMouseEnter, c, [this](QWidget* w) { scgpsVelocidadEnter(w); });
+        connect(e, &ui::Eventos::OnExit, c, [this](QWidget* w) { scgpsVelocidadExit(w); });
+        connect(e, &ui::Eventos::OnMouseLeave, c, [this](QWidget* w) { scgpsVelocidadMouseLeave(w); });
     }
 
     // Demonstration and export.
-    connect(scbTextoAyuda, &QAbstractButton::clicked, &contextoHabla_, [this] { scbTextoAyudaClick(); });
-    connect(scbGuardar, &QAbstractButton::clicked, &contextoHabla_, [this] { scbGuardarClick(); });
+    connect(scbTextoAyuda, &QAbstractButton::clicked, c, [this] { scbTextoAyudaClick(); });
+    connect(scbGuardar, &QAbstractButton::clicked, c, [this] { scbGuardarClick(); });
 }
 
 void TfVnPrincipal::scbHablarClick() {
