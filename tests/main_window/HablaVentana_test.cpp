@@ -126,7 +126,8 @@ TEST_F(HablaVentana, ReanudarActivaLosSaltosYSiguienteSaltaUnaFrase) {
         palabras.push_back({v->mTexto->SelStart(), v->mTexto->SelText()});
     });
     const QString texto = QStringLiteral(
-        "Alpha bravo charlie delta echo foxtrot golf hotel. Kilo lima mike november oscar papa. Quebec romeo sierra.");
+        "Alpha bravo charlie delta echo foxtrot golf hotel india juliett alpha bravo charlie delta echo foxtrot "
+        "golf hotel india juliett. Kilo lima mike november oscar papa. Quebec romeo sierra.");
     Hablar(texto, 0, 0);
     ASSERT_TRUE(EsperarQue([&] { return !palabras.empty(); }));
     QTest::mouseClick(v->scbPausar, Qt::LeftButton);
@@ -136,7 +137,7 @@ TEST_F(HablaVentana, ReanudarActivaLosSaltosYSiguienteSaltaUnaFrase) {
     EXPECT_TRUE(v->scbSiguiente->isEnabled());
 
     // Next sentence: the highlight goes on in the second sentence.
-    ASSERT_LT(palabras.back().inicio, texto.indexOf(QStringLiteral("golf")));
+    ASSERT_LT(palabras.back().inicio, texto.indexOf(QStringLiteral("Kilo")) - 40);
     QTest::mouseClick(v->scbSiguiente, Qt::LeftButton);
     const size_t antes = palabras.size();
     ASSERT_TRUE(EsperarQue([&] { return palabras.size() > antes; }, 10000));
