@@ -88,7 +88,8 @@ void TfVnPrincipal::FormCreate() {
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     // 15.-19. Speech: event interests, the voices, the remembered voice values and the voice
-    //         menu are added here by the speech work (spvVoz, pmVoz, Config still open).
+    //         menu (Config still open).
+    CrearMenuVoces();
     // 20.
     CerrarConfig();
     // 22. The about page's fixed texts: copyright line and web-link caption.

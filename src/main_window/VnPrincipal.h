@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "platform/memo/TMemo.h"
+#include "platform/speech/SpVoice.h"
 #include "platform/transition/TseAnimation.h"
 #include "platform/ui/Imagenes.h"
 #include "platform/ui/TscAdvancedListBox.h"
@@ -237,6 +238,47 @@ public:
     // ==== Speaking, voices, value controls, markup demonstration ====
     // (declarations of that work go below this line)
 
+    // The speech engine's voice, made with the window; its events come to the handlers below.
+    platform::SpVoice* spvVoz = nullptr;
+
+    // Speaking (the speech buttons) and the engine's events.
+    void scbHablarClick();
+    void scbDetenerClick();
+    void scbPausarClick();
+    void scbSiguienteClick();
+    void scbAnteriorClick();
+    void spvVozWord(int StreamNumber, const QVariant& StreamPosition, int CharacterPosition, int Length);
+    void spvVozAudioLevel(int StreamNumber, const QVariant& StreamPosition, int AudioLevel);
+    // Also called by Speak when the engine refused the text (stream 0, empty position).
+    void spvVozEndStream(int StreamNumber, const QVariant& StreamPosition);
+    void tiVolumenTimer();
+
+    // Voices: the menu built at creation (steps 15 to 19 of FormCreate, Config open), the
+    // choice of a voice, and the voice button's hint and caption in the current language
+    // (the hint also tells when no sound output exists; the caption says when no voice does).
+    void CrearMenuVoces();
+    void miVozClick(QAction* Sender);
+    void TextosVoz();
+
+    // The volume dial and the rate and pitch sliders: highlighting and the test sound.
+    void scgpdVolumenEnter();
+    void scgpdVolumenExit();
+    void scgpdVolumenMouseDown();
+    void scgpdVolumenMouseMove(QPoint Posicion);
+    void scgpdVolumenMouseUp();
+    void scgpsVelocidadEnter(QWidget* Sender);
+    void scgpsVelocidadExit(QWidget* Sender);
+    void scgpsVelocidadMouseLeave(QWidget* Sender);
+    // "left,right" in wave-out units 0..65535: the volume of the test sound.
+    static void FijarVolumenOnda(const QString& Volumen);
+
+    // The speech-markup demonstration (help button of the memo).
+    void scbTextoAyudaClick();
+
+    // WAV export of the memo's whole text (Export button). A file that cannot be written is
+    // reported in a warning; the voice speaks to the device again and an existing file stays.
+    void scbGuardarClick();
+
     // ---- end of speaking ----
 
     // ==== Options page, list editor, pending changes, text improvement ====
@@ -338,6 +380,13 @@ private:
     bool MensajeGanchoArrastre(QObject* objeto, QEvent* evento);
 
     // ==== Private state of speaking ====
+    // Makes the voice, gives the voice button its menu and binds the handlers above.
+    void ConectarHabla();
+    // The speech-markup text of the export: relative rate and pitch tags around the memo.
+    QString MarcadoExportar() const;
+    // The context of every connection ConectarHabla makes: it goes with the window's own
+    // part, so events that the closing window's children raise reach none of these handlers.
+    QObject contextoHabla_;
 
     // ---- end ----
 

@@ -50,6 +50,8 @@ void TfVnPrincipal::ConectarEventos() {
     connect(scgpdVolumen, &ui::TscGPDial::OnChange, this, &TfVnPrincipal::scgpdVolumenChange);
     connect(scgpsVelocidad, &ui::TscGPSlider::OnChange, this, &TfVnPrincipal::scgpsVelocidadChange);
     connect(scgpsTono, &ui::TscGPSlider::OnChange, this, &TfVnPrincipal::scgpsTonoChange);
+    // Speaking, voices, value controls, demonstration and export.
+    ConectarHabla();
 
     // The shared hint handlers: mouse down on these...
     const std::initializer_list<QWidget*> conSugerencias{

@@ -40,7 +40,7 @@ void TfVnPrincipal::CargarIdioma(const QString& codigo) {
 
     // Main page.
     Hint(scbTextoAyuda, "TextToSpeechHelpHint");
-    Hint(scbVoz, "VoiceEngineHint");
+    TextosVoz();
     TextoControl(scbHablar, QStringLiteral("Speech"));
     TextoControl(scbAnterior, QStringLiteral("SpeechPrior"));
     TextoControl(scbSiguiente, QStringLiteral("SpeechNext"));

@@ -49,6 +49,8 @@ constexpr const char* kClaves[] = {
     "ConfigTextNewCaption", "ConfigTextNewDesc", "ConfigTextNewError1", "ConfigTextNewError2",
     "ConfigTextDeleteConfirm", "ConfigTextNewError3", "ConfigTextWriteError", "DlgOpen", "DlgSave", "DlgOpenFile", "DlgSaveFile", "DlgFile", "DlgFileTypes",
     "DlgFileWavFormat",
+    // No voice, no sound output, a failed export
+    "SpeechNoVoice", "SpeechNoAudio", "VoiceNone", "ExportError",
     // Hints of the controls whose caption comes from a key
     "AboutDonateHint", "ConfigCheckUpdateHint", "ConfigHideHint", "ConfigLangHint", "ConfigOKHint",
     "ConfigTextCaseSensitiveHint", "ConfigTextDeleteHint", "ConfigTextImproveHint", "ConfigTextNewHint",
@@ -59,7 +61,7 @@ constexpr const char* kClaves[] = {
     // Sentences of the speech-markup demonstration
     "TextHelp1", "TextHelp2", "TextHelp3", "TextHelp4", "TextHelp5", "TextHelp6", "TextHelp7", "TextHelp8",
     "TextHelp9", "TextHelp10", "TextHelp11", "TextHelp12", "TextHelp13"};
-static_assert(std::size(kClaves) == 171, "the program reads 171 language keys");
+static_assert(std::size(kClaves) == 175, "the program reads 175 language keys");
 
 struct Idioma {
     QString nombre;
@@ -179,6 +181,7 @@ TEST_F(InstalledData, PlaceholdersStandExactlyWhereTheyAreFilledIn) {
         {"UpdateNew", {QStringLiteral("[VER1]"), QStringLiteral("[VER2]")}},
         {"ImportError1", {QStringLiteral("[FILE]")}},
         {"DlgSaveReplace", {QStringLiteral("[FILE]")}},
+        {"ExportError", {QStringLiteral("[FILE]")}},
         {"ConfigTextNewError2", {QStringLiteral("[EXP]")}},
         {"ConfigTextDeleteConfirm", {QStringLiteral("[EXP]")}},
         {"ConfigTextNewError3", {QStringLiteral("[EXP]")}},
