@@ -2,6 +2,7 @@
 #include "platform/ui/Hint.h"
 #include "platform/ui/Imagenes.h"
 #include "platform/ui/TscAdvancedListBox.h"
+#include "platform/ui/TscButton.h"
 #include "platform/ui/TscCheckBox.h"
 #include "platform/ui/TscGPComboBox.h"
 #include "platform/ui/TscGPDial.h"
@@ -411,4 +412,25 @@ TEST(Pictures, HandCursorsReplaceTheStandardOnes) {
     EXPECT_EQ(CursorDe(&estrella), TCursor::crDefault);
     estrella.setCursor(Qt::ForbiddenCursor);
     EXPECT_EQ(CursorDe(&estrella), TCursor::crNo);
+}
+
+TEST(Button, ACaptionTooWideBesideItsPictureGetsASmallerLetterInsteadOfBeingCut) {
+    QFont letra = QApplication::font();
+    letra.setPixelSize(11);
+    QApplication::setFont(letra);
+    std::unique_ptr<ui::TImageList> iconos(ui::CrearIconos16x16(nullptr));
+    struct Caso {
+        const char* caption;
+        bool menor;
+    } casos[] = {{"Next", false}, {"Previous sentence", true}};
+    for (const auto& c : casos) {
+        ui::TscButton boton;
+        boton.resize(73, 41);
+        boton.SetImages(iconos.get());
+        boton.SetImageIndex(20);
+        boton.SetCaption(QString::fromUtf8(c.caption));
+        EXPECT_EQ(boton.font().pixelSize() < 11, c.menor) << c.caption;
+        if (c.menor && boton.font().pixelSize() > 8)
+            EXPECT_LE(QFontMetrics(boton.font()).horizontalAdvance(boton.text()), 73 - 16 - 16) << c.caption;
+    }
 }

@@ -1,5 +1,8 @@
 #include "platform/ui/TscButton.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+
 #include "platform/ui/Imagenes.h"
 
 #include <QEvent>
@@ -101,12 +104,24 @@ void TscButton::Actualizar() {
         nombre = "arriba";
     }
     if (toolButtonStyle() != estilo) setToolButtonStyle(estilo);
+    AjustarLetra(estilo);
     if (property("disposicion").toString() != QLatin1String(nombre)) {
         setProperty("disposicion", QLatin1String(nombre));
         style()->unpolish(this);
         style()->polish(this);
     }
     update();
+}
+
+void TscButton::AjustarLetra(Qt::ToolButtonStyle estilo) {
+    QFont letra = QApplication::font(this);
+    if (estilo == Qt::ToolButtonTextBesideIcon && letra.pixelSize() > 0) {
+        // Border, padding and the gap between picture and caption.
+        const int disponible = width() - iconSize().width() - 16;
+        while (letra.pixelSize() > 8 && QFontMetrics(letra).horizontalAdvance(text()) > disponible)
+            letra.setPixelSize(letra.pixelSize() - 1);
+    }
+    if (font() != letra) setFont(letra);
 }
 
 }  // namespace ui

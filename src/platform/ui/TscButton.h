@@ -48,6 +48,9 @@ protected:
 
 private:
     void Actualizar();
+    // A caption beside its picture that is wider than the button gets a smaller letter
+    // (down to 8 px) rather than being cut.
+    void AjustarLetra(Qt::ToolButtonStyle estilo);
 
     const TImageList* imagenes_ = nullptr;
     int indiceImagen_ = -1;
