@@ -29,7 +29,8 @@ protected:
     }
 
     // Starts a copy with its own data folders; all copies of one test share the runtime folder.
-    QProcess* Iniciar(const QString& datos, const QString& lang) {
+    QProcess* Iniciar(const QString& datos, const QString& lang,
+                      QProcess::ProcessChannelMode canales = QProcess::ForwardedErrorChannel) {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -43,7 +44,7 @@ protected:
         env.remove(QStringLiteral("LC_MESSAGES"));
         env.insert(QStringLiteral("LANG"), lang);
         p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setProcessChannelMode(canales);
         p->start(Programa(), {});
         procesos_.push_back(p);
         return p;
@@ -101,4 +102,21 @@ TEST_F(ArranqueTest, ASecondCopyEndsAtOnceWithoutTouchingAnyFolder) {
     EXPECT_TRUE(QDir(segunda.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_EQ(peticiones_, 1);
     EXPECT_EQ(a->state(), QProcess::Running);
+}
+
+TEST_F(ArranqueTest, AnUnwritableSettingsFolderIsReportedAndTheProgramEndsInOrder) {
+    QTemporaryDir datos;
+    // The settings folder's parent is a file, so neither the folder nor Config.ini can be made.
+    QFile bloqueo(datos.path() + QStringLiteral("/config"));
+    ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+    bloqueo.close();
+    QProcess* p = Iniciar(datos.path(), QStringLiteral("en_US.UTF-8"), QProcess::SeparateChannels);
+    ASSERT_TRUE(p->waitForStarted(10000));
+    // The reason is reported (standard error and a message box) before any window of ours.
+    QByteArray error;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        error += p->readAllStandardError();
+        return error.contains("Config.ini");
+    }, 30000)) << error.constData();
+    EXPECT_EQ(peticiones_, 0);
 }
