@@ -7,6 +7,7 @@
 #include "platform/speech/SpVoice.h"
 #include "platform/ui/Imagenes.h"
 #include "support/Modal.h"
+#include "support/Esperar.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -24,18 +25,6 @@ inline QString TextosHabla(const QString& demostracion) {
                "DlgOpenFile=Open file\nDlgSaveFile=Save file\nDlgFile=File name:\nDlgFileTypes=File type:\n"
                "DlgFileWavFormat=WAV format:\nTextToSpeechHelpConfirm=Replace the text?\n") +
            demostracion;
-}
-
-// Runs the event loop until cond() holds or the time is up; true when it holds.
-template <typename F>
-bool EsperarQue(F cond, int limiteMs = 60000) {
-    QDeadlineTimer limite(limiteMs);
-    while (!cond()) {
-        if (limite.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 class EntornoHabla : public EntornoOpciones {

@@ -2,6 +2,7 @@
 // Shared helpers of the speech tests: the null sink at high speed, waiting with the event
 // loop running, and a recorder of a voice's events.
 #include "platform/speech/SpVoice.h"
+#include "support/Esperar.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,18 +17,6 @@ namespace prueba {
 inline void UsarSalidaNula(int velocidad = 20) {
     qputenv("PARLOMIR_AUDIO", "null");
     qputenv("PARLOMIR_AUDIO_SPEED", QByteArray::number(velocidad));
-}
-
-// Runs the event loop until cond() holds or the time is up; true when it holds.
-template <typename F>
-bool EsperarQue(F cond, int limiteMs = 60000) {
-    QDeadlineTimer limite(limiteMs);
-    while (!cond()) {
-        if (limite.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 struct Palabra {
