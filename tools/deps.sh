@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Parlomir need.
+# Installs the Debian 12 packages that building and running Parlomir need; with --tests also
+# what the test suite needs, with --fuzz also the fuzzing tool chain.
 # Only missing packages are installed; apt-get runs as root, through sudo otherwise.
+# Every name below is a real package (dpkg-query never reports a virtual one as installed).
 set -euo pipefail
 
-packages=(
+# To build the program.
+build_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6svg6-dev qt6-qpa-plugins
-  libespeak-ng-dev espeak-ng-data espeak-ng
-  libpulse-dev pulseaudio pulseaudio-utils
-  libsoxr-dev libcurl4-openssl-dev libzip-dev libpugixml-dev
-  libreoffice-writer-nogui
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+  libespeak-ng-dev libpulse-dev libsoxr-dev libcurl4-openssl-dev libzip-dev libpugixml-dev
+)
+# To run it: the window system plugins, the voices, the sound preview's back-ends, LibreOffice
+# for .doc documents and a font. The sound server itself is the desktop's (PipeWire or PulseAudio).
+run_packages=(
+  qt6-qpa-plugins espeak-ng-data
   gstreamer1.0-plugins-good gstreamer1.0-libav
+  libreoffice-writer-nogui
   fonts-dejavu-core
 )
+# To run the tests: test libraries, a private sound server and its tools, a virtual screen,
+# the espeak-ng and sox commands, and the checkers of the installed desktop files.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth sox
+  pulseaudio pulseaudio-utils espeak-ng sox
+  xvfb xauth
+  desktop-file-utils appstream
 )
-
 # Only for tests/fuzz/run.sh (libFuzzer with the sanitizers).
 fuzz_packages=(clang libclang-rt-14-dev)
 
-wanted=("${packages[@]}")
-if [ "${1:-}" = "--tests" ]; then wanted+=("${test_packages[@]}"); fi
-if [ "${1:-}" = "--fuzz" ]; then wanted+=("${test_packages[@]}" "${fuzz_packages[@]}"); fi
+wanted=("${build_packages[@]}" "${run_packages[@]}")
+case "${1:-}" in
+  --tests) wanted+=("${test_packages[@]}") ;;
+  --fuzz) wanted+=("${test_packages[@]}" "${fuzz_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do
