@@ -13,6 +13,7 @@
 #include "web/Actualizacion.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
@@ -47,12 +48,14 @@ int ProgramaPrincipal(int argc, char** argv) {
     NombrePrograma = CifrarTexto(NombreProgramaCifrado());
     app.SetTitle(NombrePrograma + QStringLiteral("  .:.  Bremtal"));
     app.setApplicationDisplayName(NombrePrograma);
+    // Ties the windows to the installed desktop entry and its icon.
+    app.setDesktopFileName(QStringLiteral("eu.bremtal.Parlomir"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/programa/icono.svg")));
     app.SetHintHidePause(15000);
     ComprobarInstancia(true);
 
     CarpetaPrograma = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath() + u'/';
-    CarpetaARC = platform::CarpetaARCForzada();
-    if (CarpetaARC.isEmpty()) CarpetaARC = CarpetaPrograma + QStringLiteral("../ARC/");
+    CarpetaARC = platform::CarpetaARCPrograma(CarpetaPrograma);
     CarpetaComun = CarpetaEspecial(QStringLiteral("Common AppData")) + NombrePrograma + u'/';
     platform::ForzarDirectorios(CarpetaComun);
     CarpetaUsuario = CarpetaEspecial(QStringLiteral("AppData")) + NombrePrograma + u'/';

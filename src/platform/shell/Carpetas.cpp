@@ -1,6 +1,11 @@
 #include "platform/shell/Carpetas.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#ifndef PARLOMIR_ARC_INSTALADA
+#define PARLOMIR_ARC_INSTALADA "../share/parlomir/ARC"
+#endif
 
 namespace platform {
 
@@ -8,6 +13,12 @@ namespace {
 
 QString Entorno(const char* nombre) {
     return qEnvironmentVariable(nombre);
+}
+
+QString CarpetaARCForzada() {
+    QString ruta = Entorno("PARLOMIR_ARC");
+    if (!ruta.isEmpty() && !ruta.endsWith(u'/')) ruta += u'/';
+    return ruta;
 }
 
 }  // namespace
@@ -26,10 +37,15 @@ QString CarpetaDatosComunes() {
     return ruta;
 }
 
-QString CarpetaARCForzada() {
-    QString ruta = Entorno("PARLOMIR_ARC");
-    if (!ruta.isEmpty() && !ruta.endsWith(u'/')) ruta += u'/';
-    return ruta;
+QString CarpetaARCPrograma(const QString& carpetaPrograma) {
+    const QString forzada = CarpetaARCForzada();
+    if (!forzada.isEmpty()) return forzada;
+    const QString arbolCompilacion = carpetaPrograma + QStringLiteral("../ARC/");
+    if (QFileInfo(arbolCompilacion).isDir()) return arbolCompilacion;
+    const QString instalada = carpetaPrograma + QStringLiteral(PARLOMIR_ARC_INSTALADA "/");
+    if (QFileInfo(instalada).isDir()) return instalada;
+    // Neither exists: the build-tree name, so that a missing file names a plausible place.
+    return arbolCompilacion;
 }
 
 bool ForzarDirectorios(const QString& ruta) {
