@@ -8,8 +8,10 @@ build=$1
 raiz=$(mktemp -d)
 pid=
 terminar() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    local codigo=$?
+    if [ -n "$pid" ] && kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
     rm -rf "$raiz"
+    exit "$codigo"
 }
 trap terminar EXIT
 fallo() { echo "FAIL: $*" >&2; exit 1; }
@@ -46,4 +48,4 @@ env -u PARLOMIR_ARC QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$raiz/run" \
     "$prefijo/bin/parlomir" >"$raiz/salida.txt" 2>&1 &
 pid=$!
 sleep 3
-kill -0 "$pid" 2>/dev/null || { cat "$raiz/salida.txt" >&2; fallo "the installed program did not keep running"; }
+kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "exit $?" >&2; cat "$raiz/salida.txt" >&2; fallo "the installed program did not keep running"; }

@@ -42,7 +42,7 @@ QString CarpetaARCPrograma(const QString& carpetaPrograma) {
     if (!forzada.isEmpty()) return forzada;
     const QString arbolCompilacion = carpetaPrograma + QStringLiteral("../ARC/");
     if (QFileInfo(arbolCompilacion).isDir()) return arbolCompilacion;
-    const QString instalada = carpetaPrograma + QStringLiteral(PARLOMIR_ARC_INSTALADA "/");
+    const QString instalada = carpetaPrograma + QLatin1String(PARLOMIR_ARC_INSTALADA "/");
     if (QFileInfo(instalada).isDir()) return instalada;
     // Neither exists: the build-tree name, so that a missing file names a plausible place.
     return arbolCompilacion;
