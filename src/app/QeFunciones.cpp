@@ -37,14 +37,17 @@ QString CifrarTexto(const QString& s) {
     return r;
 }
 
-QString ObtenerCampo(QString s, const QString& sep, int n) {
+QString ObtenerCampo(const QString& s, const QString& sep, int n) {
+    // Each step drops the text up to and including the next separator; when none is left
+    // the rest stays. Walking a position gives the same field without copying the text.
+    qsizetype inicio = 0;
     for (int i = 1; i < n; ++i) {
-        const qsizetype p = s.indexOf(sep);
+        const qsizetype p = s.indexOf(sep, inicio);
         if (p < 0) break;
-        s.remove(0, p + sep.size());
+        inicio = p + sep.size();
     }
-    const qsizetype p = s.indexOf(sep);
-    return p < 0 ? s : s.left(p);
+    const qsizetype p = s.indexOf(sep, inicio);
+    return p < 0 ? s.mid(inicio) : s.mid(inicio, p - inicio);
 }
 
 int ContarCampos(const QString& s, const QString& sep) {
@@ -66,12 +69,17 @@ QString VersionArchivo(const QString& ruta) {
 }
 
 int VersionANumero(const QString& s) {
+    // The fields at "." in one pass: as many as ContarCampos counts, each as ObtenerCampo
+    // gives it.
     QString acumulado;
-    const int campos = ContarCampos(s, QStringLiteral("."));
-    for (int i = 1; i <= campos; ++i) {
-        QString campo = ObtenerCampo(s, QStringLiteral("."), i);
-        if (campo.size() < 3) campo += QString(3 - campo.size(), u'0');
+    acumulado.reserve(s.size() + 2 * (s.count(u'.') + 1));
+    for (qsizetype inicio = 0; !s.isEmpty();) {
+        const qsizetype p = s.indexOf(u'.', inicio);
+        const QStringView campo = QStringView(s).mid(inicio, p < 0 ? -1 : p - inicio);
         acumulado += campo;
+        for (qsizetype z = campo.size(); z < 3; ++z) acumulado += u'0';
+        if (p < 0) break;
+        inicio = p + 1;
     }
     // Plain decimal only: a sign may lead, nothing may follow.
     bool valido = !acumulado.isEmpty();

@@ -43,7 +43,7 @@ inline const QString SeccionConfig = QStringLiteral("Default");
 // Every UTF-16 code unit complemented; applying it twice gives the text back.
 QString CifrarTexto(const QString& s);
 // The n-th field (from 1) of s split at sep; n below 2 gives the first, beyond the count the last.
-QString ObtenerCampo(QString s, const QString& sep, int n);
+QString ObtenerCampo(const QString& s, const QString& sep, int n);
 // 0 for the empty text, else 1 + the number of separators.
 int ContarCampos(const QString& s, const QString& sep);
 // "major.minor" of the program file; any other file gives "65535.65535".

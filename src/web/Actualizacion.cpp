@@ -50,7 +50,7 @@ bool ComprobacionActualizacion() {
                                                    QDate::currentDate().toJulianDay());
     if (!ComprobarActualizacion) return false;
 
-    platform::ClienteHTTP ClienteHTTP;
+    platform::ClienteHTTP ClienteHTTP(LimiteComprobacionActualizacion);
     const QString direccion = DireccionServidorWeb() + QStringLiteral("/app/Parlomir.txt");
     for (;;) {
         QByteArray cuerpo;

@@ -1,6 +1,10 @@
 #pragma once
 // The daily update check made at start-up, before the main window exists.
 #include <QString>
+#include <chrono>
+
+// No window exists yet while the check runs, so each request of it may take this long at most.
+inline constexpr std::chrono::seconds LimiteComprobacionActualizacion{10};
 
 // Runs the check (gate, request, offer). True when the user chose to download a newer
 // version: the download page has been opened and the program must end now.

@@ -21,7 +21,7 @@ ValoracionWeb::ValoracionWeb() : ValoracionWeb(DireccionServidorWeb()) {}
 ValoracionWeb::ValoracionWeb(QString base, QLocale locale) : base_(std::move(base)), locale_(std::move(locale)) {}
 
 bool ValoracionWeb::Pedir(const QString& direccion, QString& cuerpo, QString& error) const {
-    platform::ClienteHTTP cliente;
+    platform::ClienteHTTP cliente(limite_);
     QByteArray bytes;
     if (!cliente.Get(direccion, bytes, &error)) return false;
     // A leading byte-order mark stays a character of the text, as the reply's first character.

@@ -8,6 +8,10 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <chrono>
+
+// Each request of the rating page may take this long at most.
+inline constexpr std::chrono::seconds LimitePeticionValoracion{20};
 
 // The outcome of a fetch, with every figure and text the statistics show.
 struct tValorReintentar {
@@ -42,6 +46,8 @@ public:
 
     // Width of iValorVotosBarraCENTRO1 at the time of the fetch (234 as designed).
     void SetAnchoCentro(int ancho) { anchoCentro_ = ancho; }
+    // The overall limit of each request, LimitePeticionValoracion unless changed.
+    void SetLimitePeticion(std::chrono::milliseconds limite) { limite_ = limite; }
 
     // GET /rateGet.php?Ap=Parlomir. On success sets TotalVotos, and ValoracionMedia when
     // there are ratings.
@@ -59,4 +65,5 @@ private:
     QString base_;
     QLocale locale_;
     int anchoCentro_ = AnchoCentroBarraValoracion;
+    std::chrono::milliseconds limite_ = LimitePeticionValoracion;
 };

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTemporaryDir>
 #include <atomic>
@@ -38,8 +39,17 @@ protected:
                 res.status = 500;
                 return;
             }
+            if (goteo_) {
+                // Two bytes a second for ever: fast enough for the stall rule.
+                res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    return sink.write("1", 1);
+                });
+                return;
+            }
             res.set_content(cuerpo_, "text/plain");
         });
+        servidor_.AnadirRutasHostiles();
         servidor_.Iniciar();
         qputenv("PARLOMIR_SERVER", servidor_.Base().toUtf8());
         platform::SustituirAbrirDireccion([this](const QString& d) { abiertas_ << d; });
@@ -61,6 +71,7 @@ protected:
     prueba::ServidorHttp servidor_;
     std::mutex m_;
     std::atomic<int> peticiones_{0};
+    std::atomic<bool> goteo_{false};
     int fallos_ = 0;
     std::string cuerpo_ = "1.3";
     std::string agente_, cache_;
@@ -152,4 +163,70 @@ TEST_F(ActualizacionTest, CancelAfterAFailureKeepsTheLastCheckDate) {
     EXPECT_EQ(peticiones_, 1);
     EXPECT_EQ(prueba::UltimoTextoModal(), QStringLiteral("Failed\r\n\r\nCheck your connection"));
     EXPECT_EQ(Ultima(), QString());
+}
+
+TEST_F(ActualizacionTest, ALongReplyOfFieldsIsReadToItsEndAndOffersNothing) {
+    // Just under the reply cap: half a million fields, no number.
+    cuerpo_.clear();
+    while (cuerpo_.size() + 2 < 1000000) cuerpo_ += "1.";
+    cuerpo_ += "1";
+    // A box would come up at the first turn of the event loop; the guard ends at that turn
+    // when none does, so it cannot answer a box of a later test.
+    bool caja = false;
+    prueba::AlAparecerModal(
+        [&](QWidget* m) {
+            caja = true;
+            m->close();
+        },
+        1);
+    EXPECT_FALSE(ComprobacionActualizacion());
+    QTest::qWait(50);
+    EXPECT_FALSE(caja);
+    EXPECT_EQ(Ultima(), QString::number(QDate::currentDate().toJulianDay()));
+}
+
+TEST_F(ActualizacionTest, ATrickleEndsAtTheLimitWithTheFailureBoxAndRetryGoesOn) {
+    goteo_ = true;
+    // The failure box: retry, now against a server that answers; then the offer: close it.
+    bool ofrecida = false;
+    prueba::AlAparecerModal(
+        [&](QWidget* m) {
+            prueba::AlAparecerModal([&](QWidget* oferta) {
+                ofrecida = true;
+                oferta->close();
+            });
+            goteo_ = false;
+            for (auto* b : m->findChildren<QAbstractButton*>())
+                if (b->property("ModalResult").toInt() == mrOk) b->click();
+        },
+        120000);
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_FALSE(ComprobacionActualizacion());
+    EXPECT_LT(reloj.elapsed(), 60000);  // it ended at all (its limit is 10 s)
+    QTest::qWait(0);
+    EXPECT_EQ(peticiones_, 2);
+    EXPECT_TRUE(ofrecida);
+    EXPECT_EQ(Ultima(), QString::number(QDate::currentDate().toJulianDay()));
+}
+
+TEST_F(ActualizacionTest, FloodsAndEndlessRedirectsAreFailedChecks) {
+    for (const char* base : {"/inunda", "/grande", "/bucle", "/redirige/inunda"}) {
+        qputenv("PARLOMIR_SERVER", (servidor_.Base() + QString::fromUtf8(base)).toUtf8());
+        prueba::PulsarResultadoEnModal(mrCancel, 60000);
+        EXPECT_FALSE(ComprobacionActualizacion()) << base;
+        EXPECT_EQ(prueba::UltimoTextoModal(), QStringLiteral("Failed\r\n\r\nCheck your connection")) << base;
+        EXPECT_EQ(Ultima(), QString()) << base;
+    }
+    // A redirect to the version file itself is followed.
+    qputenv("PARLOMIR_SERVER", (servidor_.Base() + QStringLiteral("/redirige")).toUtf8());
+    bool ofrecida = false;
+    prueba::AlAparecerModal([&](QWidget* m) {
+        ofrecida = true;
+        m->close();
+    });
+    EXPECT_FALSE(ComprobacionActualizacion());
+    QTest::qWait(0);
+    EXPECT_TRUE(ofrecida);
+    EXPECT_EQ(peticiones_, 1);
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,8 +30,10 @@ protected:
     }
 
     // Starts a copy with its own data folders; all copies of one test share the runtime folder.
+    // Without capabilities, root too is held to file permissions (setpriv empties the set).
     QProcess* Iniciar(const QString& datos, const QString& lang,
-                      QProcess::ProcessChannelMode canales = QProcess::ForwardedErrorChannel) {
+                      QProcess::ProcessChannelMode canales = QProcess::ForwardedErrorChannel,
+                      bool sinCapacidades = false) {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -45,7 +48,11 @@ protected:
         env.insert(QStringLiteral("LANG"), lang);
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(canales);
-        p->start(Programa(), {});
+        if (sinCapacidades && geteuid() == 0)
+            p->start(QStringLiteral("setpriv"), {QStringLiteral("--inh-caps=-all"), QStringLiteral("--bounding-set=-all"),
+                                                 QStringLiteral("--"), Programa()});
+        else
+            p->start(Programa(), {});
         procesos_.push_back(p);
         return p;
     }
@@ -119,4 +126,38 @@ TEST_F(ArranqueTest, AnUnwritableSettingsFolderIsReportedAndTheProgramEndsInOrde
         return error.contains("Config.ini");
     }, 30000)) << error.constData();
     EXPECT_EQ(peticiones_, 0);
+}
+
+TEST_F(ArranqueTest, ASettingsFileThatCannotBeReadIsReportedAndKeptByteForByte) {
+    QTemporaryDir datos;
+    const QString carpeta = datos.path() + QStringLiteral("/config/Parlomir Voice");
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString ruta = carpeta + QStringLiteral("/Config.ini");
+    const QString texto = QStringLiteral("[Default]\r\nLoc=CA\r\nCheckUpdate=0\r\nWinSizeW=812\r\n");
+    QByteArray original("\xFF\xFE", 2);
+    for (QChar c : texto) original.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original);
+    }
+    ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::WriteOwner));
+
+    QProcess* p = Iniciar(datos.path(), QStringLiteral("en_US.UTF-8"), QProcess::SeparateChannels, true);
+    ASSERT_TRUE(p->waitForStarted(10000));
+    // Said before any window of ours: which file, and that it cannot be read.
+    QByteArray error;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        error += p->readAllStandardError();
+        return error.contains("Config.ini") && error.contains("cannot be read");
+    }, 30000)) << error.constData();
+    p->kill();
+    p->waitForFinished(10000);
+    EXPECT_EQ(peticiones_, 0);
+
+    ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original);
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("Config.ini")});
 }

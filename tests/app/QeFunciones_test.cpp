@@ -13,6 +13,7 @@ TEST(ObtenerCampo, FieldsCountFromOneAndClampToTheEnds) {
     } casos[] = {
         {"a;b;c", 2, "b"}, {"a;b;c", 5, "c"}, {"a;b;c", 0, "a"}, {"a;b;c", 1, "a"},
         {"abc", 3, "abc"}, {"abc", -1, "abc"}, {"a;;c", 2, ""},  {"a;b;", 3, ""},
+        {";", 2, ""},      {"", 1, ""},        {"a;b", 3, "b"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(ObtenerCampo(QString::fromUtf8(c.texto), QStringLiteral(";"), c.n), QString::fromUtf8(c.esperado))
@@ -31,7 +32,8 @@ TEST(VersionANumero, EachFieldIsAThreeDigitFraction) {
         const char* version;
         int numero;
     } casos[] = {{"1.2", 100200}, {"1.5", 100500},   {"1.12", 100120},     {"1.10", 100100},
-                 {"10.5", 100500}, {"1.2.3", 100200300}, {"1.1234", 1001234}, {"2", 200}};
+                 {"10.5", 100500}, {"1.2.3", 100200300}, {"1.1234", 1001234}, {"2", 200},
+                 {".5", 500},      {"1.", 100000},    {"-1.2", -10200}};
     for (const auto& c : casos) EXPECT_EQ(VersionANumero(QString::fromUtf8(c.version)), c.numero) << c.version;
     EXPECT_GT(VersionANumero(QStringLiteral("1.5")), VersionANumero(QStringLiteral("1.12")));
 }
@@ -39,6 +41,23 @@ TEST(VersionANumero, EachFieldIsAThreeDigitFraction) {
 TEST(VersionANumero, TextThatGivesNoNumberRaises) {
     for (const char* malo : {"", "1.2.3.4", "1.3\n", "abc", "1.x"})
         EXPECT_THROW(VersionANumero(QString::fromUtf8(malo)), vcl::EConvertError) << malo;
+}
+
+TEST(VersionANumero, LongRepliesAreReadInOnePass) {
+    // A reply of a megabyte made of fields is still read to its end: one that gives no number
+    // raises, one whose fields are all zeros but the last gives that last field.
+    QString unos;
+    QString ceros;
+    for (int i = 0; i < 500000; ++i) {
+        unos += QStringLiteral("1.");
+        ceros += QStringLiteral("0.");
+    }
+    unos += u'1';
+    ceros += u'5';
+    EXPECT_THROW(VersionANumero(unos), vcl::EConvertError);
+    EXPECT_EQ(VersionANumero(ceros), 500);
+    EXPECT_EQ(ObtenerCampo(ceros, QStringLiteral("."), 500001), QStringLiteral("5"));
+    EXPECT_EQ(ContarCampos(ceros, QStringLiteral(".")), 500001);
 }
 
 TEST(CifrarTexto, ComplementsEveryCodeUnitAndIsItsOwnInverse) {

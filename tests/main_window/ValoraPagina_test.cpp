@@ -64,6 +64,7 @@ protected:
         };
         servidor_.Servidor().Get("/rateGet.php", responder(true));
         servidor_.Servidor().Get("/rateSet.php", responder(false));
+        servidor_.AnadirRutasHostiles();
         servidor_.Iniciar();
         qputenv("PARLOMIR_SERVER", servidor_.Base().toUtf8());
     }
@@ -216,6 +217,24 @@ TEST_F(ValoraPagina, FailedFetchShowsTheMessageAndTheRetryButton) {
     EXPECT_EQ(PedidasGet(), 3);
     EXPECT_TRUE(v->sclValorGeneralMsg->isHidden());
     EXPECT_TRUE(v->scbValorReintentar->isHidden());
+    EXPECT_EQ(v->sclValorTitulo->Caption(), QStringLiteral("RATING: THREE STARS"));
+}
+
+TEST_F(ValoraPagina, AFloodingServerIsAFailedFetchAndARedirectIsFollowed) {
+    TfVnPrincipal* v = Crear();
+    // A reply that never ends is cut at the cap: the page shows the failure, not a frozen window.
+    qputenv("PARLOMIR_SERVER", (servidor_.Base() + QStringLiteral("/inunda")).toUtf8());
+    v->scbValorReintentarClick(v->scbValorReintentar);
+    EXPECT_EQ(v->sclValorGeneralMsg->Caption(), QStringLiteral("No ratings today\nCheck the connection"));
+    EXPECT_FALSE(v->scbValorReintentar->isHidden());
+    EXPECT_TRUE(v->scpcConfig->isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    Stats({0, 0, 1, 0, 0});
+    qputenv("PARLOMIR_SERVER", (servidor_.Base() + QStringLiteral("/redirige")).toUtf8());
+    QTest::mouseClick(v->scbValorReintentar, Qt::LeftButton);
+    EXPECT_EQ(PedidasGet(), 1);
+    EXPECT_TRUE(v->sclValorGeneralMsg->isHidden());
     EXPECT_EQ(v->sclValorTitulo->Caption(), QStringLiteral("RATING: THREE STARS"));
 }
 

@@ -1,9 +1,12 @@
 #include "platform/text/IniFile.h"
 #include "platform/vcl/Excepciones.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +20,27 @@ void Escribir(const QString& ruta, const QByteArray& bytes) {
     QFile f(ruta);
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
+}
+
+// Root reads any file whatever its permissions. Under root this runs the named test again in
+// a child that holds no capabilities (setpriv empties its bounding set), and returns true
+// with the child's verdict checked; the caller then stops. Anywhere else it returns false
+// and the caller runs the test itself.
+bool EnHijoSinCapacidades(const char* prueba) {
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("PARLOMIR_SIN_CAPACIDADES")) return false;
+    QProcess hijo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PARLOMIR_SIN_CAPACIDADES"), QStringLiteral("1"));
+    hijo.setProcessEnvironment(env);
+    hijo.setProcessChannelMode(QProcess::MergedChannels);
+    hijo.start(QStringLiteral("setpriv"),
+               {QStringLiteral("--inh-caps=-all"), QStringLiteral("--bounding-set=-all"), QStringLiteral("--"),
+                QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + QString::fromUtf8(prueba)});
+    EXPECT_TRUE(hijo.waitForFinished(120000));
+    const QByteArray salida = hijo.readAll();
+    EXPECT_EQ(hijo.exitCode(), 0) << salida.constData();
+    EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.constData();
+    return true;
 }
 
 }  // namespace
@@ -82,4 +106,36 @@ TEST(IniFile, ANewFileIsEightBitTextAndAnUnwritableOneRaises) {
     EXPECT_THROW(imposible.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")),
                  vcl::EIniFileException);
     EXPECT_EQ(imposible.ReadString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("d")), QStringLiteral("d"));
+}
+
+TEST(IniFile, AFileThatIsThereButCannotBeReadIsNeverReplaced) {
+    if (EnHijoSinCapacidades("IniFile.AFileThatIsThereButCannotBeReadIsNeverReplaced")) return;
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("Config.ini"));
+    const QString texto = QStringLiteral("[Default]\r\nLoc=CA\r\nVoice=eSpeak NG - Català\r\n");
+    QByteArray original("\xFF\xFE", 2);
+    for (QChar c : texto) original.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    Escribir(ruta, original);
+    ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::WriteOwner));
+    ASSERT_FALSE(QFile(ruta).open(QIODevice::ReadOnly)) << "this process reads files it has no permission for";
+
+    platform::IniFile ini(ruta);
+    // Reads give the defaults, as for a missing file; every write is refused and says why.
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Default"), QStringLiteral("Loc"), QStringLiteral("d")), QStringLiteral("d"));
+    try {
+        ini.WriteString(QStringLiteral("Default"), QStringLiteral("WinSizeW"), QStringLiteral("700"));
+        ADD_FAILURE() << "the write was not refused";
+    } catch (const vcl::EIniFileException& e) {
+        EXPECT_TRUE(e.Message().contains(ruta)) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("cannot be read"))) << e.Message().toStdString();
+    }
+    EXPECT_THROW(ini.WriteInteger(QStringLiteral("Other"), QStringLiteral("X"), 1), vcl::EIniFileException);
+    EXPECT_THROW(ini.WriteBool(QStringLiteral("Default"), QStringLiteral("Loc"), true), vcl::EIniFileException);
+
+    ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(Leer(ruta), original);
+    // Readable again, it is written as before.
+    ini.WriteString(QStringLiteral("Default"), QStringLiteral("WinSizeW"), QStringLiteral("700"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Default"), QStringLiteral("Loc"), QString()), QStringLiteral("CA"));
+    EXPECT_TRUE(Leer(ruta).startsWith(original));
 }

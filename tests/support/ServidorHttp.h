@@ -18,6 +18,17 @@ public:
     QString Base() const;  // "http://127.0.0.1:PORT"
     int Puerto() const { return puerto_; }
 
+    // Hostile servers below one base each, for any path under it (so Base() + "/goteo" can
+    // stand for the maker's server). Register before Iniciar().
+    //   /goteo    a reply that trickles two bytes a second for ever (above the stall rule)
+    //   /parado   headers promising a body, then nothing
+    //   /inunda   a body without a length that never ends
+    //   /grande   a body of TamanoGrande bytes announced by its length
+    //   /redirige/X...  a redirect to /X... (so /redirige/goteo leads to the trickle)
+    //   /bucle    redirects to itself for ever
+    void AnadirRutasHostiles();
+    static constexpr size_t TamanoGrande = 8 * 1024 * 1024;
+
 private:
     httplib::Server servidor_;
     std::thread hilo_;

@@ -46,6 +46,7 @@ protected:
         };
         servidor_.Servidor().Get("/rateGet.php", responder("get"));
         servidor_.Servidor().Get("/rateSet.php", responder("set"));
+        servidor_.AnadirRutasHostiles();
         servidor_.Iniciar();
     }
     void TearDown() override {
@@ -265,4 +266,30 @@ TEST_F(ValoracionWebTest, AnAcceptedVoteThatCannotBeRecordedIsReported) {
         EXPECT_TRUE(r.Mensaje.contains(QStringLiteral("KVZ"))) << r.Mensaje.toStdString();
         EXPECT_EQ(LeerRegistroValoracion(), 0);
     }
+}
+
+TEST_F(ValoracionWebTest, HostileServersGiveFailedFetchesAndSendingsWithinTheLimit) {
+    ValoracionMedia = 4;
+    TotalVotos = 8;
+    // The program's limit is LimitePeticionValoracion; a shorter one keeps this test quick.
+    for (const char* base : {"/goteo", "/parado", "/inunda", "/grande", "/bucle", "/redirige/goteo", "/redirige/inunda"}) {
+        ValoracionWeb web(servidor_.Base() + QString::fromUtf8(base), Ingles);
+        web.SetLimitePeticion(std::chrono::seconds(2));
+        const tValorReintentar r = web.ValorReintentar();
+        EXPECT_FALSE(r.Correcto) << base;
+        EXPECT_EQ(r.Mensaje, QStringLiteral("No stats\r\nCheck the connection")) << base;
+        EXPECT_FALSE(r.Error.isEmpty()) << base;
+        const tValorEnviar e = web.ValorEnviar(3);
+        EXPECT_FALSE(e.Aceptada) << base;
+        EXPECT_EQ(e.Mensaje, QStringLiteral("Not sent\r\nCheck the connection")) << base;
+    }
+    EXPECT_EQ(ValoracionMedia, 4);
+    EXPECT_EQ(TotalVotos, 8);
+    EXPECT_FALSE(QFile::exists(ArchivoRegistroValoracion()));
+
+    // Redirects to the real pages are followed.
+    Responder(Votos(0, 0, 1, 0, 0));
+    EXPECT_TRUE(ValoracionWeb(servidor_.Base() + QStringLiteral("/redirige"), Ingles).ValorReintentar().Correcto);
+    Responder("xOK");
+    EXPECT_TRUE(ValoracionWeb(servidor_.Base() + QStringLiteral("/redirige"), Ingles).ValorEnviar(3).Aceptada);
 }

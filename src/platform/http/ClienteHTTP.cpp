@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -10,9 +12,25 @@ struct IniciarCurl {
     IniciarCurl() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
+struct Recepcion {
+    QByteArray* cuerpo;
+    bool excedido = false;
+};
+
+// Keeps the body up to its cap; a piece that would pass it ends the transfer.
 size_t Recibir(char* datos, size_t tamano, size_t cantidad, void* destino) {
-    static_cast<QByteArray*>(destino)->append(datos, static_cast<qsizetype>(tamano * cantidad));
-    return tamano * cantidad;
+    auto* r = static_cast<Recepcion*>(destino);
+    const size_t n = tamano * cantidad;
+    if (n > size_t(ClienteHTTP::CuerpoMaximo - r->cuerpo->size())) {
+        r->excedido = true;
+        return 0;
+    }
+    r->cuerpo->append(datos, static_cast<qsizetype>(n));
+    return n;
+}
+
+QString TextoTamanoMaximo() {
+    return QStringLiteral("The reply is larger than %1 bytes").arg(ClienteHTTP::CuerpoMaximo);
 }
 
 }  // namespace
@@ -22,7 +40,8 @@ const char* ClienteHTTP::AgenteUsuario() {
            "Chrome/40.0.2214.85 Safari/537.36";
 }
 
-ClienteHTTP::ClienteHTTP() {
+ClienteHTTP::ClienteHTTP(std::chrono::milliseconds limiteTotal)
+    : limiteTotal_(std::max(limiteTotal, std::chrono::milliseconds(1))) {
     static IniciarCurl iniciar;
     curl_ = curl_easy_init();
 }
@@ -51,14 +70,26 @@ bool ClienteHTTP::Get(const QString& direccion, QByteArray& cuerpo, QString* err
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limiteTotal_.count()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(CuerpoMaximo));
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Recibir);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &cuerpo);
+    Recepcion recepcion{&cuerpo};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &recepcion);
     const CURLcode resultado = curl_easy_perform(curl);
     curl_slist_free_all(cabeceras);
     if (resultado != CURLE_OK) {
-        if (error) *error = QString::fromUtf8(curl_easy_strerror(resultado));
+        if (error) {
+            if (recepcion.excedido || resultado == CURLE_FILESIZE_EXCEEDED)
+                *error = TextoTamanoMaximo();
+            else if (resultado == CURLE_OPERATION_TIMEDOUT)
+                *error = QStringLiteral("%1 (a request may take at most %2 ms)")
+                             .arg(QString::fromUtf8(curl_easy_strerror(resultado)))
+                             .arg(limiteTotal_.count());
+            else
+                *error = QString::fromUtf8(curl_easy_strerror(resultado));
+        }
         cuerpo.clear();
         return false;
     }

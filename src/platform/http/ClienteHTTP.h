@@ -1,16 +1,23 @@
 #pragma once
 // HTTP GET as the program makes every request: redirects followed, a fixed browser user
 // agent, "Cache-Control: no-cache", plain http. A request either gives the reply body or
-// fails as a whole. It never blocks for ever: connecting is limited to 15 s and a transfer
-// that stalls below 1 byte/s for 30 s is given up.
+// fails as a whole. It never blocks for ever: connecting is limited to 15 s, a transfer
+// that stalls below 1 byte/s for 30 s is given up, and the whole request, redirects
+// included, has an overall limit that each caller chooses. A reply body larger than
+// CuerpoMaximo is a failed request; reading stops as soon as the body passes it.
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 
 namespace platform {
 
 class ClienteHTTP {
 public:
-    ClienteHTTP();
+    // The replies the program expects are a few hundred bytes.
+    static constexpr qsizetype CuerpoMaximo = 1024 * 1024;
+
+    // `limiteTotal` must be above zero (curl would read zero as no limit at all).
+    explicit ClienteHTTP(std::chrono::milliseconds limiteTotal);
     ~ClienteHTTP();
     ClienteHTTP(const ClienteHTTP&) = delete;
     ClienteHTTP& operator=(const ClienteHTTP&) = delete;
@@ -18,10 +25,13 @@ public:
     // True with the body in `cuerpo`, or false with a reason in `error`.
     bool Get(const QString& direccion, QByteArray& cuerpo, QString* error = nullptr);
 
+    std::chrono::milliseconds LimiteTotal() const { return limiteTotal_; }
+
     static const char* AgenteUsuario();
 
 private:
     void* curl_;
+    std::chrono::milliseconds limiteTotal_;
 };
 
 // The base address of the maker's web server: $PARLOMIR_SERVER when set, else `defecto`.

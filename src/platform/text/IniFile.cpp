@@ -4,6 +4,7 @@
 #include "platform/vcl/Excepciones.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace platform {
@@ -79,8 +80,16 @@ IniFile::IniFile(QString ruta) : ruta_(std::move(ruta)) {}
 IniFile::Contenido IniFile::Leer() const {
     Contenido c;
     QFile archivo(ruta_);
-    if (!archivo.open(QIODevice::ReadOnly)) return c;
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        // A file that is there but cannot be read must not be taken for a missing one.
+        if (QFileInfo(ruta_).exists()) c.fallo = archivo.errorString();
+        return c;
+    }
     const QByteArray bytes = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError) {
+        c.fallo = archivo.errorString();
+        return c;
+    }
     c.existe = true;
     c.utf16 = bytes.startsWith("\xFF\xFE");
     c.lineas = DividirLineas(DecodificarTexto(bytes));
@@ -88,6 +97,11 @@ IniFile::Contenido IniFile::Leer() const {
 }
 
 void IniFile::Guardar(const Contenido& c) const {
+    // Writing what was read would replace content that could not be read: refused.
+    if (!c.fallo.isEmpty())
+        throw vcl::EIniFileException(
+            QStringLiteral("Unable to write to %1: the file cannot be read (%2), so it is left as it is")
+                .arg(ruta_, c.fallo));
     QString texto;
     for (const QString& l : c.lineas) {
         texto += l;

@@ -21,7 +21,9 @@ public:
     bool ReadBool(const QString& seccion, const QString& clave, bool defecto) const;
     bool ValueExists(const QString& seccion, const QString& clave) const;
 
-    // Raise vcl::EIniFileException when the file cannot be written.
+    // Raise vcl::EIniFileException when the file cannot be written, and also when it is there
+    // but cannot be read: it is then left byte for byte as it is. Reads of such a file give
+    // the defaults.
     void WriteString(const QString& seccion, const QString& clave, const QString& valor);
     void WriteInteger(const QString& seccion, const QString& clave, int valor);
     void WriteBool(const QString& seccion, const QString& clave, bool valor);
@@ -31,6 +33,7 @@ private:
         QStringList lineas;
         bool utf16 = false;
         bool existe = false;
+        QString fallo;  // why a file that is there could not be read
     };
     Contenido Leer() const;
     void Guardar(const Contenido& contenido) const;
