@@ -230,8 +230,10 @@ TEST(PerfilesLibreOffice, OnlyAbandonedFoldersOfOursGo) {
         ASSERT_EQ(::chown(QFile::encodeName(deOtro).constData(), 65534, 65534), 0);
     }
 
+    // A process that names a folder on its command line and waits on its input (no child of
+    // its own to leave behind).
     QProcess oficina;
-    oficina.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 300"),
+    oficina.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read x"),
                                              QStringLiteral("-env:UserInstallation=file://") + quedan[1]});
     ASSERT_TRUE(oficina.waitForStarted());
     platform::BorrarPerfilesAbandonados();
