@@ -3,6 +3,8 @@
 #include "app/QeFunciones.h"
 #include "app/Ventanas.h"
 #include "main_window/VnPrincipal.h"
+#include "platform/documents/ArchivoRegular.h"
+#include "platform/documents/ConversionLibreOffice.h"
 #include "platform/documents/DocumentoProcesador.h"
 #include "platform/documents/DocumentoRTF.h"
 #include "platform/text/TextoArchivo.h"
@@ -19,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -103,10 +106,23 @@ QString LeerEnSegundoPlano(std::function<QString()> lector) {
     return *texto;
 }
 
-void AvisoImportacion(const QString& Archivo, bool procesador) {
+// Why an import failed, as the warning tells it.
+enum class tMotivoFallo {
+    Documento,   // a rich-text or plain-text file could not be read
+    Procesador,  // a word-processor document could not be read
+    Plazo,       // reading a word-processor document took too long
+};
+
+void AvisoImportacion(const QString& Archivo, tMotivoFallo motivo) {
     QString mensaje = ReemplazarMarcador(TextoIdioma(QStringLiteral("ImportError1")), QStringLiteral("[FILE]"), Archivo);
-    if (procesador) mensaje += TextoIdioma(QStringLiteral("ImportErrorDOC"));
-    mensaje += TextoIdioma(QStringLiteral("ImportError2"));
+    switch (motivo) {
+    case tMotivoFallo::Documento: mensaje += TextoIdioma(QStringLiteral("ImportError2")); break;
+    case tMotivoFallo::Procesador:
+        mensaje += TextoIdioma(QStringLiteral("ImportErrorDOC")) + TextoIdioma(QStringLiteral("ImportError2"));
+        break;
+    // Neither a missing LibreOffice nor a damaged file is to blame.
+    case tMotivoFallo::Plazo: mensaje += TextoIdioma(QStringLiteral("ImportTooSlow")); break;
+    }
     MensajeDlg(mensaje, mtWarning, mbOK, {TextoIdioma(QStringLiteral("DlgOK"))}, fVnPrincipal);
 }
 
@@ -116,7 +132,7 @@ void ImportarProcesador(TfVnPrincipal* v, const QString& Archivo) {
     v->lTexto->hide();
     v->lTextoProceso->SetCaption(TextoIdioma(QStringLiteral("ImportProcess")));
     v->lTextoProceso->show();
-    bool fallo = false;
+    std::optional<tMotivoFallo> fallo;
     {
         const BloqueoEntrada bloqueo;
         vcl::ProcessMessages();
@@ -124,14 +140,16 @@ void ImportarProcesador(TfVnPrincipal* v, const QString& Archivo) {
     try {
         const QString texto = LeerEnSegundoPlano([Archivo] { return platform::LeerDocumentoProcesador(Archivo); });
         v->mTexto->SetText(texto);
+    } catch (const platform::ETiempoAgotado&) {
+        fallo = tMotivoFallo::Plazo;
     } catch (const std::exception&) {
-        fallo = true;
+        fallo = tMotivoFallo::Procesador;
     }
     // The progress state ends before the warning, which waits for the user.
     v->lTextoProceso->hide();
     v->lTexto->show();
     QGuiApplication::restoreOverrideCursor();
-    if (fallo) AvisoImportacion(Archivo, true);
+    if (fallo) AvisoImportacion(Archivo, *fallo);
 }
 
 }  // namespace
@@ -180,14 +198,14 @@ void ImportarDocumento(const QString& Archivo) {
         try {
             v->mTexto->SetText(platform::LeerDocumentoRTF(Archivo));
         } catch (const std::exception&) {
-            AvisoImportacion(Archivo, false);
+            AvisoImportacion(Archivo, tMotivoFallo::Documento);
         }
         break;
     case tFormaImportacion::TextoPlano:
         try {
-            v->mTexto->SetText(platform::LeerTexto(Archivo));
+            v->mTexto->SetText(platform::DecodificarTexto(platform::LeerArchivoRegular(Archivo)));
         } catch (const std::exception&) {
-            AvisoImportacion(Archivo, false);
+            AvisoImportacion(Archivo, tMotivoFallo::Documento);
         }
         break;
     }

@@ -1,4 +1,6 @@
-// libFuzzer target: decoding plain-text files and cutting them into lines.
+// libFuzzer target: decoding plain-text files and cutting them into lines, and telling what a
+// file named as a word-processor document holds.
+#include "platform/documents/ContenidoDocumento.h"
 #include "platform/text/TextoArchivo.h"
 
 #include <cstddef>
@@ -14,5 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         total += linea.size();
     }
     if (total > texto.size()) __builtin_trap();
+    // Text with a NUL is never taken for text.
+    const platform::tContenido contenido = platform::ReconocerContenido(bytes);
+    if ((contenido == platform::tContenido::Texto || contenido == platform::tContenido::Marcado) && texto.contains(QChar(0)))
+        __builtin_trap();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "file_dialog/CombosExplorador.h"
 #include "file_dialog/DlgExplorador.h"
 #include "file_dialog/ListaArchivos.h"
+#include "platform/documents/ConversionLibreOffice.h"
 #include "platform/documents/DocumentoProcesador.h"
 #include "platform/ui/Eventos.h"
 #include "platform/ui/TscGPEdit.h"
@@ -21,12 +22,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QToolButton>
 #include <QComboBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace prueba;
 
@@ -92,6 +96,7 @@ protected:
         v = Crear();
         *TextosIdioma << QStringLiteral("ImportProcess=Importing the document...")
                       << QStringLiteral("ImportErrorDOC= Is LibreOffice installed?")
+                      << QStringLiteral("ImportTooSlow= It took too long.")
                       << QStringLiteral("DlgTextFiles=All documents") << QStringLiteral("DlgWordFiles=Word documents")
                       << QStringLiteral("DlgRichTextFiles=Rich text") << QStringLiteral("DlgPlainTextFiles=Plain text")
                       << QStringLiteral("DlgOpen=Open") << QStringLiteral("DlgOpenFile=Open file")
@@ -194,9 +199,22 @@ TEST_F(Importar, CadaFormaLlenaLaMemo) {
 }
 
 // A document that cannot be read: the warning (with the LibreOffice line only for the
-// word-processor way), and the memo keeps its text.
+// word-processor way), and the memo keeps its text. A pipe or a device under a document's
+// name is refused at once instead of being waited for or read without end.
 TEST_F(Importar, FalloAvisaYDejaLaMemo) {
     const CaminoPropio sinLibreOffice;
+    const auto tuberia = [&](const QString& nombre) {
+        const QString ruta = CarpetaUsuario + nombre;
+        QFile::remove(ruta);
+        EXPECT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        return ruta;
+    };
+    const auto ceros = [&](const QString& nombre) {
+        const QString ruta = CarpetaUsuario + nombre;
+        QFile::remove(ruta);
+        EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ruta));
+        return ruta;
+    };
     const struct {
         QString ruta;
         bool procesador;
@@ -207,6 +225,11 @@ TEST_F(Importar, FalloAvisaYDejaLaMemo) {
         {Copia("truncado.rtf", QStringLiteral("roto.rtf")), false},
         {CarpetaUsuario + QStringLiteral("no-existe.txt"), false},
         {CarpetaUsuario, false},  // a folder
+        {tuberia(QStringLiteral("tuberia.txt")), false},
+        {tuberia(QStringLiteral("tuberia.rtf")), false},
+        {tuberia(QStringLiteral("tuberia.docx")), true},
+        {ceros(QStringLiteral("ceros.txt")), false},
+        {ceros(QStringLiteral("ceros.doc")), true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ruta.toStdString());
@@ -304,6 +327,57 @@ TEST_F(Importar, UnaCajaDuranteLaLecturaSeContesta) {
     EXPECT_EQ(resultado, mrOk);
     EXPECT_FALSE(cerradaAMano);
     EXPECT_EQ(v->mTexto->Text(), QStringLiteral("Uno\r\nDos"));
+    EsperarReposo();
+}
+
+// Binary content named as a word-processor document never reaches the memo, even with a
+// LibreOffice that would read it as text; a text file named .doc is read as text.
+TEST_F(Importar, ContenidoBinarioAvisaYTextoSeLee) {
+    const CaminoPropio camino;
+    EscribirArchivo(camino.Carpeta() + QStringLiteral("/soffice"),
+                    QStringLiteral("#!/bin/sh\nPATH=/usr/bin:/bin\nhead -c 3000 /dev/urandom | tr -d '\\000'\n"));
+    QFile::setPermissions(camino.Carpeta() + QStringLiteral("/soffice"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QRandomGenerator azar(7);
+    QByteArray binario(20000, '\0');
+    for (char& c : binario) c = char(azar.bounded(256));
+    for (const QString& nombre : {QStringLiteral("azar.doc"), QStringLiteral("azar.docx")}) {
+        SCOPED_TRACE(nombre.toStdString());
+        const QString ruta = CarpetaUsuario + nombre;
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(binario);
+        f.close();
+        v->mTexto->SetText(QStringLiteral("keep me"));
+        const Respondedor respuestas;
+        ImportarDocumento(ruta);
+        ASSERT_EQ(respuestas.Textos().size(), 1);
+        EXPECT_EQ(respuestas.Textos().first(), Warning(ruta, true));
+        EXPECT_EQ(v->mTexto->Text(), QStringLiteral("keep me"));
+        EsperarReposo();
+    }
+    const Respondedor respuestas;
+    ImportarDocumento(Copia("sin_marca_1252.txt", QStringLiteral("nota.doc")));
+    EXPECT_TRUE(respuestas.Textos().isEmpty()) << respuestas.Textos().join(u'|').toStdString();
+    EXPECT_EQ(v->mTexto->Text(), kTextoPlano);
+    EsperarReposo();
+}
+
+// When LibreOffice runs out of time the warning says so, and blames neither a missing
+// LibreOffice nor a damaged file.
+TEST_F(Importar, PlazoAgotadoDiceQueTardoDemasiado) {
+    const CaminoPropio camino;
+    SofficeQueEspera(camino);  // never told to go on
+    platform::FijarPlazoLibreOffice(1500);
+    v->mTexto->SetText(QStringLiteral("keep me"));
+    const Respondedor respuestas;
+    const QString ruta = Copia("muestra.doc", QStringLiteral("lento.doc"));
+    ImportarDocumento(ruta);
+    platform::FijarPlazoLibreOffice(platform::kPlazoLibreOfficeMs);
+    ASSERT_EQ(respuestas.Textos().size(), 1);
+    EXPECT_EQ(respuestas.Textos().first(),
+              QStringLiteral("The file ") + ruta + QStringLiteral(" could not be read. It took too long."));
+    EXPECT_EQ(v->mTexto->Text(), QStringLiteral("keep me"));
     EsperarReposo();
 }
 

@@ -1,7 +1,7 @@
 #include "platform/documents/ConversionLibreOffice.h"
 
+#include "platform/documents/PerfilesLibreOffice.h"
 #include "platform/text/TextoArchivo.h"
-#include "platform/vcl/Excepciones.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -11,7 +11,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -22,6 +24,14 @@ namespace {
 // More text than this is not a document a person reads aloud; it stops a runaway process.
 constexpr qint64 kSalidaMaxima = 256LL * 1024 * 1024;
 constexpr qint64 kErroresMaximos = 64 * 1024;
+
+std::atomic<int> plazoMs{kPlazoLibreOfficeMs};
+
+// soffice is started by a small shell that leads the process group: the launcher runs the
+// office itself as a child of its own, which a signal to the launcher alone would leave
+// running. When this process dies the shell is told (SIGTERM, asked for right after the fork)
+// and kills the whole group. Its exit status is soffice's.
+const QString kGuardian = QStringLiteral("trap 'kill -9 0' TERM\n\"$0\" \"$@\" &\nwait $!\n");
 
 [[noreturn]] void Fallo(const QString& ruta, const QString& motivo) {
     throw vcl::Exception(QStringLiteral("LibreOffice could not read \"%1\": %2").arg(ruta, motivo));
@@ -49,17 +59,24 @@ QString TextoDeSalida(const QByteArray& bytes) {
 
 }  // namespace
 
+void FijarPlazoLibreOffice(int ms) { plazoMs = ms; }
+
+int PlazoLibreOffice() { return plazoMs; }
+
 QString LeerConLibreOffice(const QString& ruta, FiltroLibreOffice filtro, int limiteMs) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         throw vcl::Exception(QStringLiteral("LibreOffice is not installed (soffice is not in PATH), so \"%1\" cannot be read.").arg(ruta));
     const QFileInfo info(ruta);
     if (!info.isFile() || !info.isReadable()) Fallo(ruta, QStringLiteral("the file cannot be opened."));
+    if (limiteMs < 0) limiteMs = PlazoLibreOffice();
 
-    QTemporaryDir perfil;
-    if (!perfil.isValid()) Fallo(ruta, QStringLiteral("no temporary folder for its profile."));
+    BorrarPerfilesAbandonados();
+    const std::unique_ptr<QTemporaryDir> perfil = NuevoPerfilLibreOffice();
+    if (!perfil) Fallo(ruta, QStringLiteral("no temporary folder for its profile."));
 
-    QStringList argumentos{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(perfil.path()).toString(),
+    QStringList argumentos{QStringLiteral("-c"), kGuardian, soffice,
+                           QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(perfil->path()).toString(),
                            QStringLiteral("--headless"), QStringLiteral("--norestore"),
                            QStringLiteral("--nolockcheck"), QStringLiteral("--nodefault"),
                            QStringLiteral("--nologo")};
@@ -72,9 +89,15 @@ QString LeerConLibreOffice(const QString& ruta, FiltroLibreOffice filtro, int li
     entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     entorno.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     proceso.setProcessEnvironment(entorno);
-    proceso.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const pid_t padre = ::getpid();
+    proceso.setChildProcessModifier([padre] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // This process may have died before the request was made.
+        if (::getppid() != padre) ::_exit(127);
+    });
     proceso.setStandardInputFile(QProcess::nullDevice());
-    proceso.start(soffice, argumentos, QIODevice::ReadOnly);
+    proceso.start(QStringLiteral("/bin/sh"), argumentos, QIODevice::ReadOnly);
     if (!proceso.waitForStarted(30000)) {
         const QString error = proceso.errorString();
         Detener(proceso);
@@ -86,7 +109,7 @@ QString LeerConLibreOffice(const QString& ruta, FiltroLibreOffice filtro, int li
     while (proceso.state() != QProcess::NotRunning) {
         if (plazo.hasExpired()) {
             Detener(proceso);
-            Fallo(ruta, QStringLiteral("it took longer than %1 seconds.").arg(limiteMs / 1000));
+            throw ETiempoAgotado(QStringLiteral("LibreOffice could not read \"%1\" within %2 ms.").arg(ruta).arg(limiteMs));
         }
         const int espera = int(std::min<qint64>(200, std::max<qint64>(1, plazo.remainingTime())));
         if (!proceso.waitForReadyRead(espera)) proceso.waitForFinished(espera);

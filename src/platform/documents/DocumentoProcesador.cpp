@@ -1,49 +1,44 @@
 #include "platform/documents/DocumentoProcesador.h"
 
+#include "platform/documents/ArchivoRegular.h"
+#include "platform/documents/ContenidoDocumento.h"
 #include "platform/documents/ConversionLibreOffice.h"
 #include "platform/documents/DocumentoOOXML.h"
 #include "platform/documents/DocumentoRTF.h"
+#include "platform/documents/PaqueteZip.h"
+#include "platform/text/TextoArchivo.h"
 #include "platform/vcl/Excepciones.h"
-
-#include <QFile>
 
 namespace platform {
 
 namespace {
 
-enum class Contenido { Zip, Ole2, Rtf, Otro };
-
-Contenido Reconocer(const QByteArray& cabecera) {
-    if (cabecera.startsWith("PK\x03\x04") || cabecera.startsWith("PK\x05\x06")) return Contenido::Zip;
-    if (cabecera.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return Contenido::Ole2;
-    QByteArray inicio = cabecera;
-    if (inicio.startsWith("\xEF\xBB\xBF")) inicio.remove(0, 3);
-    if (inicio.trimmed().startsWith("{\\rtf")) return Contenido::Rtf;
-    return Contenido::Otro;
+[[noreturn]] void NoEsDocumento(const QString& ruta) {
+    throw vcl::Exception(QStringLiteral("\"%1\" is neither a word-processor document nor text.").arg(ruta));
 }
 
 }  // namespace
 
 QString LeerDocumentoProcesador(const QString& ruta) {
-    QByteArray cabecera;
-    {
-        QFile archivo(ruta);
-        if (!archivo.open(QIODevice::ReadOnly))
-            throw vcl::EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(ruta, archivo.errorString()));
-        cabecera = archivo.read(64);
+    const QByteArray bytes = LeerArchivoRegular(ruta);
+    switch (ReconocerContenido(bytes)) {
+    case tContenido::Zip:
+        try {
+            return LeerDocumentoOOXML(bytes);
+        } catch (const ENoEsOOXML&) {
+            // An OpenDocument package (or its StarOffice forerunner) is left to LibreOffice;
+            // any other archive is no document.
+            if (!PaqueteZip(bytes).Contiene(QStringLiteral("content.xml"))) NoEsDocumento(ruta);
+            return LeerConLibreOffice(ruta);
+        }
+    case tContenido::Ole2: return LeerConLibreOffice(ruta, FiltroLibreOffice::Word97);
+    case tContenido::OtroProcesador:
+    case tContenido::Marcado: return LeerConLibreOffice(ruta);
+    case tContenido::Rtf: return LeerDocumentoRTF(bytes);
+    case tContenido::Texto: return DecodificarTexto(bytes);
+    case tContenido::Desconocido: break;
     }
-    switch (Reconocer(cabecera)) {
-        case Contenido::Zip:
-            try {
-                return LeerDocumentoOOXML(ruta);
-            } catch (const ENoEsOOXML&) {
-                return LeerConLibreOffice(ruta);
-            }
-        case Contenido::Ole2: return LeerConLibreOffice(ruta, FiltroLibreOffice::Word97);
-        case Contenido::Rtf: return LeerDocumentoRTF(ruta);
-        case Contenido::Otro: break;
-    }
-    return LeerConLibreOffice(ruta);
+    NoEsDocumento(ruta);
 }
 
 }  // namespace platform

@@ -1,10 +1,9 @@
 #include "platform/documents/DocumentoRTF.h"
 
+#include "platform/documents/ArchivoRegular.h"
 #include "platform/documents/PaginasCodigos.h"
 #include "platform/documents/PalabrasRTF.h"
 #include "platform/vcl/Excepciones.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstdint>
@@ -359,10 +358,7 @@ QString LeerDocumentoRTF(const QByteArray& datos) {
 }
 
 QString LeerDocumentoRTF(const QString& ruta) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        throw vcl::EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(ruta, archivo.errorString()));
-    return LeerDocumentoRTF(archivo.readAll());
+    return LeerDocumentoRTF(LeerArchivoRegular(ruta));
 }
 
 }  // namespace platform
