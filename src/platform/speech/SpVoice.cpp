@@ -155,7 +155,17 @@ void SpVoice::Despachar() {
         Emitir(e);
         if (!vivo) return;
     }
+    if (!AvisarSinSonido()) return;
     if (!Ocupada()) despachador_.stop();
+}
+
+bool SpVoice::AvisarSinSonido() {
+    const uint64_t avisos = canal_->salida->AvisosSinSonido();
+    if (avisos == avisosSinSonido_) return true;
+    avisosSinSonido_ = avisos;
+    QPointer<SpVoice> vivo(this);
+    emit SinSonido();
+    return !vivo.isNull();
 }
 
 void SpVoice::Emitir(const EventoVoz& e) {

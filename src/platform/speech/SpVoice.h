@@ -92,11 +92,15 @@ signals:
     void EndStream(int StreamNumber, const QVariant& StreamPosition);
     void Word(int StreamNumber, const QVariant& StreamPosition, int CharacterPosition, int Length);
     void AudioLevel(int StreamNumber, const QVariant& StreamPosition, int AudioLevel);
+    // Speech goes on unheard because no sound output could be opened (the sound server is
+    // missing or went away); raised once for each such outage, while the speech runs on.
+    void SinSonido();
 
 private:
     void Despachar();
     void Purgar();
     void Emitir(const speech::EventoVoz& evento);
+    bool AvisarSinSonido();
 
     std::shared_ptr<speech::CanalVoz> canal_;
     QTimer despachador_;
@@ -107,6 +111,7 @@ private:
     int ultimaCorriente_ = 0;
     uint64_t trabajoPalabra_ = 0;   // take and spoken-text position of the last word event
     int posicionPalabra_ = 0;
+    uint64_t avisosSinSonido_ = 0;  // outages already reported
 };
 
 }  // namespace platform
