@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <map>
 #include <memory>
 
 namespace platform {
@@ -19,6 +20,7 @@ namespace audio { class SalidaAudio; }
 namespace speech {
 struct CanalVoz;
 struct EventoVoz;
+struct TextoHablado;
 }
 
 // SpeechVoiceSpeakFlags.
@@ -101,6 +103,8 @@ private:
     void Purgar();
     void Emitir(const speech::EventoVoz& evento);
     bool AvisarSinSonido();
+    // A word event on white space (a symbol's later words are reported there).
+    bool EnBlanco(const speech::EventoVoz& e) const;
 
     std::shared_ptr<speech::CanalVoz> canal_;
     QTimer despachador_;
@@ -111,6 +115,9 @@ private:
     int ultimaCorriente_ = 0;
     uint64_t trabajoPalabra_ = 0;   // take and spoken-text position of the last word event
     int posicionPalabra_ = 0;
+    int inicioPalabra_ = -1;        // where that word starts in the string given to Speak
+    // The spoken text of each stream whose end is not yet reported.
+    std::map<int, std::shared_ptr<const speech::TextoHablado>> textos_;
     uint64_t avisosSinSonido_ = 0;  // outages already reported
 };
 
