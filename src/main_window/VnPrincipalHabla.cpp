@@ -227,7 +227,8 @@ void TfVnPrincipal::spvVozAudioLevel(int, const QVariant&, int AudioLevel) {
         SubidaMedidor(vcl::Tag(scgpmVolumen), AudioLevel, scgpmVolumen->Value(), scgpmVolumen->MaxValue());
     if (!v) return;
     scgpmVolumen->SetValue(*v);
-    tiVolumen->start();
+    // Enabled, not restarted: the meter keeps falling on the timer's beat while it rises.
+    if (!tiVolumen->isActive()) tiVolumen->start();
 }
 
 void TfVnPrincipal::tiVolumenTimer() {

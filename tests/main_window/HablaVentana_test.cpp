@@ -189,6 +189,21 @@ TEST_F(HablaVentana, SinVozHablarSeNiegaConUnMensaje) {
     EXPECT_TRUE(palabras.empty());
 }
 
+TEST_F(HablaVentana, UnaSubidaDelMedidorActivaElTemporizadorSinReiniciarlo) {
+    v->spvVozAudioLevel(0, QVariant(), 30);   // 42
+    ASSERT_EQ(v->scgpmVolumen->Value(), 42);
+    ASSERT_TRUE(v->tiVolumen->isActive());
+    // No events run meanwhile, so the timer cannot tick: a rise 40 ms later must leave it
+    // running towards its first tick, not start its 100 ms again.
+    QThread::msleep(40);
+    v->spvVozAudioLevel(0, QVariant(), 60);   // 84
+    EXPECT_EQ(v->scgpmVolumen->Value(), 84);
+    EXPECT_TRUE(v->tiVolumen->isActive());
+    EXPECT_LE(v->tiVolumen->remainingTime(), 75);
+    // It falls on the timer's beat: 84, 59, 39, 24, 9, 0.
+    EXPECT_TRUE(EsperarQue([&] { return v->scgpmVolumen->Value() == 0 && !v->tiVolumen->isActive(); }, 10000));
+}
+
 // No sound server at all: speaking runs on the silent clock and ends as always, and the user
 // is told once, in a box, that nothing is heard (the voice button's hint says it too).
 class HablaSinServidor : public EntornoHabla {
