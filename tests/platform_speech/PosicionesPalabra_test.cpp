@@ -105,8 +105,7 @@ TEST(PosicionesPalabra, ASymbolReadAsSeveralWordsKeepsItsSelectionUntilTheNextWo
         const auto escrito = Seleccion(QStringLiteral("I ") + c.escrito + QStringLiteral(" you and more"));
         QStringList vistas;
         for (const auto& p : conSimbolo) vistas << p.first;
-        EXPECT_EQ(vistas, (QStringList{QStringLiteral("I"), c.simbolo, QStringLiteral("you"), QStringLiteral("and"),
-                                       QStringLiteral("more")}))
+        EXPECT_EQ(vistas.join(u'|').toStdString(), (QStringLiteral("I|") + c.simbolo + QStringLiteral("|you|and|more")).toStdString())
             << "each word selected once, in order";
         auto Momento = [](const std::vector<std::pair<QString, qlonglong>>& palabras, const QString& w) {
             for (const auto& p : palabras)
