@@ -93,6 +93,15 @@ void TfVnPrincipal::ConectarHabla() {
     connect(spvVoz, &platform::SpVoice::AudioLevel, c,
             [this](int n, const QVariant& p, int a) { spvVozAudioLevel(n, p, a); });
     connect(spvVoz, &platform::SpVoice::EndStream, c, [this](int n, const QVariant& p) { spvVozEndStream(n, p); });
+    // Speech that goes on unheard (no sound server, or it went away) is told once per
+    // outage; queued, so that the box never opens inside the voice's own event delivery.
+    connect(
+        spvVoz, &platform::SpVoice::SinSonido, c,
+        [this] {
+            TextosVoz();
+            AvisoErrorHabla(this, QStringLiteral("SpeechNoAudio"));
+        },
+        Qt::QueuedConnection);
     connect(tiVolumen, &QTimer::timeout, c, [this] { tiVolumenTimer(); });
 
     // Speech buttons.
@@ -218,7 +227,8 @@ void TfVnPrincipal::spvVozAudioLevel(int, const QVariant&, int AudioLevel) {
         SubidaMedidor(vcl::Tag(scgpmVolumen), AudioLevel, scgpmVolumen->Value(), scgpmVolumen->MaxValue());
     if (!v) return;
     scgpmVolumen->SetValue(*v);
-    tiVolumen->start();
+    // Enabled, not restarted: the meter keeps falling on the timer's beat while it rises.
+    if (!tiVolumen->isActive()) tiVolumen->start();
 }
 
 void TfVnPrincipal::tiVolumenTimer() {
@@ -235,4 +245,7 @@ void TfVnPrincipal::spvVozEndStream(int, const QVariant&) {
     mTexto->SetSelLength(s.Longitud);
     // 2.-5. Drops accepted again and the idle state.
     VolverAReposo(this);
+    // The voice button's hint tells whether speech is heard (the sound server may have come
+    // or gone meanwhile).
+    TextosVoz();
 }

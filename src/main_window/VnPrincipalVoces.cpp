@@ -40,6 +40,13 @@ void TfVnPrincipal::CrearMenuVoces() {
     // The remembered voice (the last item with its caption), else (19.) the first voice.
     const int elegida = VozInicial(descripciones, buscada);
     if (elegida >= 0) elementos[elegida]->trigger();
+    // Without any voice the menu says so in one entry that cannot be chosen, rather than
+    // opening as an empty sliver. TextosVoz writes its text.
+    if (voces.Count() == 0) {
+        QAction* ninguna = pmVoz->addAction(QString());
+        ninguna->setObjectName(QStringLiteral("miSinVoz"));
+        ninguna->setEnabled(false);
+    }
     TextosVoz();
 }
 
@@ -61,4 +68,6 @@ void TfVnPrincipal::TextosVoz() {
     ui::SetHint(scbVoz, hint.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!HayVozElegida(VozSeleccionada) && spvVoz && spvVoz->GetVoices().Count() == 0)
         PonerCaption(scbVoz, TextoIdioma(QStringLiteral("VoiceNone")));
+    auto* ninguna = pmVoz->findChild<QAction*>(QStringLiteral("miSinVoz"), Qt::FindDirectChildrenOnly);
+    if (ninguna) ninguna->setText(TextoIdioma(QStringLiteral("VoiceNone")));
 }

@@ -1,8 +1,12 @@
 // Speaking on the main window with the real engine (null sink, fast): the speaking state, the
 // spoken words selected in the memo, the level meter, Stop, Pause with the sentence skips, the
-// end of a speech, a text the engine refuses, text improvement before speaking, and no voice.
+// end of a speech, a text the engine refuses, text improvement before speaking, no voice, and
+// no sound server.
 #include "EntornoHabla.h"
+#include "platform/ui/Hint.h"
 
+#include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace prueba;
@@ -183,4 +187,58 @@ TEST_F(HablaVentana, SinVozHablarSeNiegaConUnMensaje) {
     EsperarEstadoReposo(v);
     QTest::qWait(200);
     EXPECT_TRUE(palabras.empty());
+}
+
+TEST_F(HablaVentana, UnaSubidaDelMedidorActivaElTemporizadorSinReiniciarlo) {
+    v->spvVozAudioLevel(0, QVariant(), 30);   // 42
+    ASSERT_EQ(v->scgpmVolumen->Value(), 42);
+    ASSERT_TRUE(v->tiVolumen->isActive());
+    // No events run meanwhile, so the timer cannot tick: a rise 40 ms later must leave it
+    // running towards its first tick, not start its 100 ms again.
+    QThread::msleep(40);
+    v->spvVozAudioLevel(0, QVariant(), 60);   // 84
+    EXPECT_EQ(v->scgpmVolumen->Value(), 84);
+    EXPECT_TRUE(v->tiVolumen->isActive());
+    EXPECT_LE(v->tiVolumen->remainingTime(), 75);
+    // It falls on the timer's beat: 84, 59, 39, 24, 9, 0.
+    EXPECT_TRUE(EsperarQue([&] { return v->scgpmVolumen->Value() == 0 && !v->tiVolumen->isActive(); }, 10000));
+}
+
+// No sound server at all: speaking runs on the silent clock and ends as always, and the user
+// is told once, in a box, that nothing is heard (the voice button's hint says it too).
+class HablaSinServidor : public EntornoHabla {
+protected:
+    void SetUp() override {
+        PrepararHabla();
+        qunsetenv("PARLOMIR_AUDIO");
+        qputenv("PULSE_SERVER", ("unix:" + sinServidor_.filePath(QStringLiteral("nobody.sock"))).toUtf8());
+        v = Crear();
+    }
+    void TearDown() override {
+        EntornoHabla::TearDown();
+        qunsetenv("PULSE_SERVER");
+    }
+    QTemporaryDir sinServidor_;
+    TfVnPrincipal* v = nullptr;
+};
+
+TEST_F(HablaSinServidor, SeHablaEnSilencioYSeAvisaUnaVez) {
+    ASSERT_FALSE(v->spvVoz->SalidaAudible());
+    EXPECT_TRUE(ui::Hint(v->scbVoz).contains(QStringLiteral("Nothing is heard.")));
+    v->mTexto->SetText(QStringLiteral("Nobody hears these words."));
+    PulsarResultadoEnModal(mrOk, 30000);
+    QTest::mouseClick(v->scbHablar, Qt::LeftButton);
+    ASSERT_TRUE(EsperarQue([&] { return EnReposo(v) && UltimoTextoModal() == QStringLiteral("Nothing is heard."); }));
+    EsperarEstadoReposo(v);
+
+    // The second time nothing more is said: the speech just runs and ends.
+    bool caja = false;
+    QObject::connect(v->spvVoz, &platform::SpVoice::Word, v, [&] {
+        if (QApplication::activeModalWidget()) caja = true;
+    });
+    QTest::mouseClick(v->scbHablar, Qt::LeftButton);
+    ASSERT_TRUE(EsperarQue([&] { return EnReposo(v); }));
+    QTest::qWait(300);
+    EXPECT_FALSE(caja);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "platform/speech/SpObjectToken.h"
 #include "platform/text/IniFile.h"
 #include "platform/ui/Hint.h"
+#include "speech/ControlesVoz.h"
 #include "speech/Voces.h"
 
 #include <QAction>
@@ -117,9 +118,14 @@ TEST_F(VocesVentana, SoltarElDialFijaElVolumenDePruebaYLoDevuelveAlMaximo) {
     TfVnPrincipal* v = Crear();
     platform::audio::FijarVolumenOnda(100);
     TfVnPrincipal::FijarVolumenOnda(QStringLiteral("32767,32767"));
-    EXPECT_EQ(platform::audio::VolumenOnda(), 49);
+    EXPECT_EQ(platform::audio::VolumenOnda(), 50);
     TfVnPrincipal::FijarVolumenOnda(QStringLiteral("65535,0"));
-    EXPECT_EQ(platform::audio::VolumenOnda(), 49);
+    EXPECT_EQ(platform::audio::VolumenOnda(), 50);
+    // The dial's value is the test sound's percent: no point lost to truncation.
+    for (int dial : {5, 6, 10, 33, 37, 50, 51, 77, 99, 100}) {
+        TfVnPrincipal::FijarVolumenOnda(TextoVolumenOnda(dial));
+        EXPECT_EQ(platform::audio::VolumenOnda(), dial) << "dial " << dial;
+    }
 
     // Pressed: held (Tag 69), no hint; moving inside the 30..96 square highlights the dial.
     const QPoint centro(63, 30);

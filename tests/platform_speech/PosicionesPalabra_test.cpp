@@ -2,6 +2,7 @@
 // memo position = start of the spoken text + CharacterPosition - length of the opening
 // markup. Every event must land on the start of a whole word of the memo.
 #include "AyudaVoz.h"
+#include "platform/audio/SalidaAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -71,5 +72,53 @@ TEST(PosicionesPalabra, EventsLandOnWholeWordsOfTheMemo) {
             EXPECT_GE(donde, 0) << w.toStdString() << " in " << resaltadas.join(u'|').toStdString();
             if (donde >= 0) desde = donde + 1;
         }
+    }
+}
+
+// espeak-ng reads a heart as "heart suit" and an emoji as its name, and reports the later
+// words on the blank after the symbol. The symbol stays selected until the next word's own
+// audio plays: "you" is selected at the same sample as when the symbol's words are written
+// out (the same audio), never at the symbol's extra events.
+TEST(PosicionesPalabra, ASymbolReadAsSeveralWordsKeepsItsSelectionUntilTheNextWordIsHeard) {
+    prueba::UsarSalidaNula(0);
+    struct Caso {
+        QString simbolo;
+        QString escrito;   // the words espeak-ng says for it
+    };
+    const Caso casos[] = {
+        {QStringLiteral("\u2665"), QStringLiteral("heart suit")},
+        {QString::fromUcs4(U"\U0001F600"), QStringLiteral("grinning face")},
+    };
+    // The words selected, each with the stream position at which it was selected.
+    auto Seleccion = [](const QString& texto) {
+        SpVoice voz;
+        prueba::Registro r(voz);
+        voz.Speak(texto, platform::SVSFlagsAsync);
+        EXPECT_TRUE(prueba::EsperarQue([&] { return !r.finales.empty(); }));
+        std::vector<std::pair<QString, qlonglong>> palabras;
+        for (const auto& p : r.palabras) palabras.emplace_back(texto.mid(p.inicio, p.largo), p.posicionFlujo);
+        return palabras;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escrito.toStdString());
+        const auto conSimbolo = Seleccion(QStringLiteral("I ") + c.simbolo + QStringLiteral(" you and more"));
+        const auto escrito = Seleccion(QStringLiteral("I ") + c.escrito + QStringLiteral(" you and more"));
+        QStringList vistas;
+        for (const auto& p : conSimbolo) vistas << p.first;
+        EXPECT_EQ(vistas.join(u'|').toStdString(), (QStringLiteral("I|") + c.simbolo + QStringLiteral("|you|and|more")).toStdString())
+            << "each word selected once, in order";
+        auto Momento = [](const std::vector<std::pair<QString, qlonglong>>& palabras, const QString& w) {
+            for (const auto& p : palabras)
+                if (p.first == w) return p.second;
+            return qlonglong(-1);
+        };
+        // The engine places an event within a few samples from run to run; the symbol's extra
+        // events come 300 ms and more before the next word.
+        const qlonglong margen = 2 * platform::audio::FrecuenciaVoz / 20;   // 50 ms of 16-bit audio
+        const qlonglong you = Momento(escrito, QStringLiteral("you"));
+        ASSERT_GT(you, 0);
+        EXPECT_NEAR(Momento(conSimbolo, QStringLiteral("you")), you, margen) << "selected when its own audio plays";
+        EXPECT_NEAR(Momento(conSimbolo, QStringLiteral("more")), Momento(escrito, QStringLiteral("more")), margen);
+        EXPECT_NEAR(Momento(conSimbolo, c.simbolo), Momento(escrito, c.escrito.section(u' ', 0, 0)), margen);
     }
 }

@@ -1,8 +1,7 @@
-// Real audio output: a private PulseAudio daemon with a null sink, started here with its
-// own runtime folder and captured with parec. Proves that speech reaches the server, that
-// word events follow the server's playback clock, that Pause holds it, and that the test
-// sound honours the wave volume. Skipped only when the pulseaudio program is missing.
-#include "AyudaVoz.h"
+// Real audio output on a private PulseAudio daemon (PulsePrivado.h), captured with parec.
+// Proves that speech reaches the server, that word events follow the server's playback
+// clock, that Pause holds it, and that the test sound honours the wave volume.
+#include "PulsePrivado.h"
 #include "platform/audio/ArchivoWav.h"
 #include "platform/audio/SalidaAudio.h"
 #include "platform/audio/SalidaPulse.h"
@@ -22,119 +21,7 @@
 
 using platform::SpVoice;
 
-namespace {
-
-class PulsePrivado : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()) return;
-        dir_ = new QTemporaryDir();
-        QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString socket = dir_->filePath(QStringLiteral("pulse.sock"));
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_->path());
-        entorno.insert(QStringLiteral("HOME"), dir_->path());
-        entorno.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
-        entorno.remove(QStringLiteral("PARLOMIR_AUDIO"));
-        qputenv("PULSE_SERVER", (QStringLiteral("unix:") + socket).toUtf8());
-        qunsetenv("PARLOMIR_AUDIO");
-
-        servidor_ = Lanzar(entorno, QStringLiteral("pulseaudio"),
-                           {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                            QStringLiteral("--disallow-exit=yes"), QStringLiteral("--use-pid-file=no"),
-                            QStringLiteral("-n"),
-                            QStringLiteral("--load=module-null-sink sink_name=nullsink rate=48000"),
-                            QStringLiteral("--load=module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket)});
-        QElapsedTimer espera;
-        espera.start();
-        while (!platform::audio::ServidorPulseResponde(1000) && espera.elapsed() < 30000)
-            QThread::msleep(50);
-        // Keep-alive: an idle null sink delays the start of playback.
-        vivo_ = Lanzar(entorno, QStringLiteral("pacat"),
-                       {QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--latency-msec=20"),
-                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
-                        QStringLiteral("--channels=1"), QStringLiteral("/dev/zero")});
-        entorno_ = new QProcessEnvironment(entorno);
-    }
-
-    static void TearDownTestSuite() {
-        for (QProcess** p : {&vivo_, &servidor_}) {
-            if (!*p) continue;
-            (*p)->terminate();   // its own process id, nothing else
-            if (!(*p)->waitForFinished(10000)) {
-                (*p)->kill();
-                (*p)->waitForFinished(10000);
-            }
-            delete *p;
-            *p = nullptr;
-        }
-        qunsetenv("PULSE_SERVER");
-        delete entorno_;
-        entorno_ = nullptr;
-        delete dir_;
-        dir_ = nullptr;
-    }
-
-    void SetUp() override {
-        if (!servidor_) GTEST_SKIP() << "pulseaudio is not installed";
-        ASSERT_EQ(servidor_->state(), QProcess::Running) << servidor_->readAllStandardError().toStdString();
-        ASSERT_TRUE(platform::audio::ServidorPulseResponde()) << "the private server does not answer";
-    }
-
-    static QProcess* Lanzar(const QProcessEnvironment& entorno, const QString& programa, const QStringList& args) {
-        auto* p = new QProcess();
-        p->setProcessEnvironment(entorno);
-        p->start(programa, args);
-        p->waitForStarted(10000);
-        return p;
-    }
-
-    // Records what the null sink plays, as raw 16-bit mono at 22,050 Hz.
-    struct Captura {
-        Captura() : archivo(dir_->filePath(QStringLiteral("captura%1.raw").arg(++cuenta))) {
-            parec.setProcessEnvironment(*entorno_);
-            parec.setStandardOutputFile(archivo);
-            parec.start(QStringLiteral("parec"),
-                        {QStringLiteral("--device=nullsink.monitor"), QStringLiteral("--raw"),
-                         QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
-                         QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-            parec.waitForStarted(10000);
-            QThread::msleep(300);   // let the recording stream settle
-        }
-        // Stops the recording and gives the loudest sample.
-        int Pico() {
-            QThread::msleep(300);
-            parec.terminate();
-            if (!parec.waitForFinished(10000)) {
-                parec.kill();
-                parec.waitForFinished(10000);
-            }
-            QFile f(archivo);
-            if (!f.open(QIODevice::ReadOnly)) return -1;
-            const QByteArray datos = f.readAll();
-            int pico = 0;
-            for (qsizetype i = 0; i + 1 < datos.size(); i += 2)
-                pico = std::max(pico, std::abs(int(qFromLittleEndian<qint16>(datos.constData() + i))));
-            return pico;
-        }
-        ~Captura() {
-            if (parec.state() != QProcess::NotRunning) {
-                parec.kill();
-                parec.waitForFinished(10000);
-            }
-        }
-        QString archivo;
-        QProcess parec;
-        static inline int cuenta = 0;
-    };
-
-    static inline QTemporaryDir* dir_ = nullptr;
-    static inline QProcess* servidor_ = nullptr;
-    static inline QProcess* vivo_ = nullptr;
-    static inline QProcessEnvironment* entorno_ = nullptr;
-};
-
-}  // namespace
+using prueba::PulsePrivado;
 
 TEST_F(PulsePrivado, SpeechReachesTheServerAndWordsFollowThePlayback) {
     auto salida = platform::audio::SalidaPulse::Crear();

@@ -73,6 +73,14 @@ bool ConexionPulse::Conectar(int limiteMs) {
     return conectada_;
 }
 
+bool ConexionPulse::Viva() {
+    if (!Conectada()) return false;
+    pa_threaded_mainloop_lock(bucle_);
+    const bool viva = pa_context_get_state(contexto_) == PA_CONTEXT_READY;
+    pa_threaded_mainloop_unlock(bucle_);
+    return viva;
+}
+
 void ConexionPulse::Bloquear() { pa_threaded_mainloop_lock(bucle_); }
 void ConexionPulse::Desbloquear() { pa_threaded_mainloop_unlock(bucle_); }
 void ConexionPulse::Esperar() { pa_threaded_mainloop_wait(bucle_); }

@@ -19,6 +19,9 @@ public:
     // Connects; false (with Error() set) when no server answers.
     bool Conectar(int limiteMs = 3000);
     bool Conectada() const { return contexto_ != nullptr && conectada_; }
+    // True while the server still answers: false once it went away (it stopped, restarted
+    // or crashed), after which this connection never works again.
+    bool Viva();
     QString Error() const { return error_; }
 
     pa_threaded_mainloop* Bucle() const { return bucle_; }

@@ -3,6 +3,7 @@
 #include "platform/audio/ConexionPulse.h"
 #include "platform/audio/SalidaNula.h"
 #include "platform/audio/SalidaPulse.h"
+#include "platform/audio/SalidaReconectable.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -24,10 +25,9 @@ double VelocidadNula() {
 }  // namespace
 
 std::unique_ptr<SalidaAudio> CrearSalidaAudio() {
-    if (!NulaForzada()) {
-        if (auto pulse = SalidaPulse::Crear()) return pulse;
-    }
-    return std::make_unique<SalidaNula>(VelocidadNula());
+    if (NulaForzada()) return std::make_unique<SalidaNula>(VelocidadNula());
+    return std::make_unique<SalidaReconectable>(
+        []() -> std::unique_ptr<SalidaAudio> { return SalidaPulse::Crear(); }, VelocidadNula());
 }
 
 bool HaySalidaAudio() {
@@ -41,8 +41,8 @@ QString MensajeSinSalidaAudio() {
     QString motivo;
     if (SalidaPulse::Crear(&motivo)) return {};
     return QStringLiteral("No audio output: no PulseAudio or PipeWire sound server answered "
-                          "(%1). Speech is not heard; start the sound server and restart "
-                          "the program.")
+                          "(%1). Speech is not heard until the sound server is started; it "
+                          "is found again without restarting the program.")
         .arg(motivo);
 }
 

@@ -40,9 +40,17 @@ public:
     virtual RelojSalida Reloj() = 0;
     // True when the audio is really heard (a sound server), false for the null sink.
     virtual bool EsAudible() const = 0;
+    // False once the device has gone away (a sound server that stopped); such an output
+    // never plays again.
+    virtual bool Conectada() { return true; }
+    // How many times speech has gone on unheard because no sound output could be opened:
+    // one count per outage (a take that starts silent, or a server lost in the middle of
+    // one), counted again only after sound was heard in between.
+    virtual uint64_t AvisosSinSonido() const { return 0; }
 };
 
-// The output for a new voice: PulseAudio when a server answers, else the null sink.
+// The output for a new voice: the PulseAudio server, looked for again whenever it has gone
+// away, and the null sink's silent clock while none answers (see SalidaReconectable).
 // PARLOMIR_AUDIO=null forces the null sink; PARLOMIR_AUDIO_SPEED=N makes it play N times
 // faster than real time (0 = as fast as the synthesis goes).
 std::unique_ptr<SalidaAudio> CrearSalidaAudio();

@@ -35,6 +35,15 @@ bool SalidaNula::Comenzar(uint64_t toma) {
     return true;
 }
 
+void SalidaNula::Continuar(uint64_t toma, int64_t reproducidas, int64_t escritas) {
+    std::lock_guard lock(mutex_);
+    toma_ = toma;
+    escritas_ = std::max<int64_t>(0, escritas);
+    anclaMuestra_ = std::clamp<int64_t>(reproducidas, 0, escritas_);
+    anclaTiempo_ = Reloj_t::now();
+    cortado_ = false;
+}
+
 bool SalidaNula::Escribir(const int16_t*, size_t cantidad) {
     std::unique_lock lock(mutex_);
     for (;;) {

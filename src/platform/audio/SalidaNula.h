@@ -22,6 +22,10 @@ public:
     RelojSalida Reloj() override;
     bool EsAudible() const override { return false; }
 
+    // Takes over a take that another output was playing: `escritas` samples of it were
+    // written, `reproducidas` of them played; the clock goes on from there.
+    void Continuar(uint64_t toma, int64_t reproducidas, int64_t escritas);
+
 private:
     using Reloj_t = std::chrono::steady_clock;
     int64_t ReproducidasAhora(Reloj_t::time_point ahora) const;  // lock held

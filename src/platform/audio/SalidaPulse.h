@@ -23,6 +23,7 @@ public:
     void Pausar(bool pausado) override;
     RelojSalida Reloj() override;
     bool EsAudible() const override { return true; }
+    bool Conectada() override { return conexion_->Viva(); }
 
     // Callbacks of the client library (main loop thread).
     void AlCambiarFlujo();

@@ -14,16 +14,20 @@ namespace platform::audio {
 
 namespace {
 
-std::atomic<int> volumenOnda{100};
+// The wave volume in wave-out units, 0..65535, kept whole: a percent taken from it by
+// truncation would lose a point (the dial's 5% is 3276 units, 4.999%).
+constexpr int OndaCompleta = 65535;
+std::atomic<int> volumenOnda{OndaCompleta};
 
 // The sound as the speech outputs take it: mono at 22,050 Hz, scaled by the volume.
-std::vector<int16_t> Preparar(const SonidoWav& sonido, int volumen) {
+std::vector<int16_t> Preparar(const SonidoWav& sonido, int unidades) {
+    const float volumen = static_cast<float>(unidades) / OndaCompleta;
     const int canales = sonido.formato.canales;
     std::vector<float> mono(sonido.muestras.size() / static_cast<size_t>(canales));
     for (size_t i = 0; i < mono.size(); ++i) {
         float suma = 0;
         for (int c = 0; c < canales; ++c) suma += sonido.muestras[i * canales + c];
-        mono[i] = suma / canales / 32768.0f * volumen / 100.0f;
+        mono[i] = suma / canales / 32768.0f * volumen;
     }
     std::vector<float> convertida;
     if (sonido.formato.frecuencia == FrecuenciaVoz) {
@@ -47,15 +51,17 @@ std::vector<int16_t> Preparar(const SonidoWav& sonido, int volumen) {
 }  // namespace
 
 void FijarVolumenOnda(int porcentaje) {
-    volumenOnda = std::clamp(porcentaje, 0, 100);
+    volumenOnda = std::clamp(porcentaje, 0, 100) * OndaCompleta / 100;
 }
 
 void FijarVolumenOndaCanales(int izquierdo, int derecho) {
-    const int medio = (std::clamp(izquierdo, 0, 65535) + std::clamp(derecho, 0, 65535)) / 2;
-    FijarVolumenOnda(static_cast<int>(medio * 100LL / 65535));
+    volumenOnda = (std::clamp(izquierdo, 0, OndaCompleta) + std::clamp(derecho, 0, OndaCompleta)) / 2;
 }
 
-int VolumenOnda() { return volumenOnda; }
+int VolumenOnda() {
+    // To the nearest percent.
+    return (volumenOnda * 100 + OndaCompleta / 2) / OndaCompleta;
+}
 
 bool ReproducirWav(const QString& archivo) {
     SonidoWav sonido;

@@ -7,8 +7,9 @@ namespace platform::audio {
 
 // Volume of ReproducirWav in percent, 0..100 (values outside are clamped); 100 at start.
 void FijarVolumenOnda(int porcentaje);
-// The same in wave-out units: left and right channel 0..65535 (their mean is used).
+// The same in wave-out units: left and right channel 0..65535 (their mean is used, whole).
 void FijarVolumenOndaCanales(int izquierdo, int derecho);
+// The volume in percent, to the nearest whole one.
 int VolumenOnda();
 
 // Plays a PCM WAV file and returns when it has ended; false when the file cannot be read.

@@ -181,9 +181,10 @@ void MotorEspeak::Bucle() {
             std::lock_guard lockCanal(p.canal->mutex);
             if (p.trabajo.generacion != p.canal->generacion) continue;
             p.canal->enCurso = p.trabajo;
-            if (!p.trabajo.archivo) p.canal->salida->Comenzar(p.trabajo.id);
             canalEnCurso_ = p.canal;
         }
+        // Outside the locks: starting may have to connect to the sound server again.
+        if (!p.trabajo.archivo) p.canal->salida->Comenzar(p.trabajo.id);
         Ejecutar(p.canal, p.trabajo);
         std::lock_guard lock(mutex_);
         canalEnCurso_.reset();

@@ -72,6 +72,7 @@ int SpVoice::Speak(const QString& Text, int Flags) {
         trabajo.reserva = escritor->Reservar();
     }
     const int corriente = trabajo.corriente;
+    if (!escritor) textos_[corriente] = trabajo.texto;
     MotorEspeak::Instancia().Encolar(canal_, std::move(trabajo));
     if (!escritor) despachador_.start();
 
@@ -155,20 +156,41 @@ void SpVoice::Despachar() {
         Emitir(e);
         if (!vivo) return;
     }
+    if (!AvisarSinSonido()) return;
     if (!Ocupada()) despachador_.stop();
+}
+
+bool SpVoice::EnBlanco(const EventoVoz& e) const {
+    const auto texto = textos_.find(e.corriente);
+    return texto != textos_.end() && texto->second->EsBlanco(e.posicionTexto);
+}
+
+bool SpVoice::AvisarSinSonido() {
+    const uint64_t avisos = canal_->salida->AvisosSinSonido();
+    if (avisos == avisosSinSonido_) return true;
+    avisosSinSonido_ = avisos;
+    QPointer<SpVoice> vivo(this);
+    emit SinSonido();
+    return !vivo.isNull();
 }
 
 void SpVoice::Emitir(const EventoVoz& e) {
     switch (e.tipo) {
     case EventoVoz::Tipo::Palabra:
+        // espeak-ng reads some symbols (an emoji, a heart) as several words and reports the
+        // later ones on the blank after the symbol or again on the symbol: the selection stays
+        // on the symbol until the next word's own audio plays.
+        if (EnBlanco(e) || (e.trabajo == trabajoPalabra_ && e.posicion == inicioPalabra_)) break;
         trabajoPalabra_ = e.trabajo;
         posicionPalabra_ = e.posicionTexto;
+        inicioPalabra_ = e.posicion;
         if (intereses_ & SVEWordBoundary) emit Word(e.corriente, PosicionFlujo(e.muestra), e.posicion, e.largo);
         break;
     case EventoVoz::Tipo::Nivel:
         if (intereses_ & SVEAudioLevel) emit AudioLevel(e.corriente, PosicionFlujo(e.muestra), e.nivel);
         break;
     case EventoVoz::Tipo::Fin:
+        textos_.erase(e.corriente);
         if (intereses_ & SVEEndInputStream) emit EndStream(e.corriente, PosicionFlujo(e.muestra));
         break;
     }

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <map>
 #include <memory>
 
 namespace platform {
@@ -19,6 +20,7 @@ namespace audio { class SalidaAudio; }
 namespace speech {
 struct CanalVoz;
 struct EventoVoz;
+struct TextoHablado;
 }
 
 // SpeechVoiceSpeakFlags.
@@ -92,11 +94,17 @@ signals:
     void EndStream(int StreamNumber, const QVariant& StreamPosition);
     void Word(int StreamNumber, const QVariant& StreamPosition, int CharacterPosition, int Length);
     void AudioLevel(int StreamNumber, const QVariant& StreamPosition, int AudioLevel);
+    // Speech goes on unheard because no sound output could be opened (the sound server is
+    // missing or went away); raised once for each such outage, while the speech runs on.
+    void SinSonido();
 
 private:
     void Despachar();
     void Purgar();
     void Emitir(const speech::EventoVoz& evento);
+    bool AvisarSinSonido();
+    // A word event on white space (a symbol's later words are reported there).
+    bool EnBlanco(const speech::EventoVoz& e) const;
 
     std::shared_ptr<speech::CanalVoz> canal_;
     QTimer despachador_;
@@ -107,6 +115,10 @@ private:
     int ultimaCorriente_ = 0;
     uint64_t trabajoPalabra_ = 0;   // take and spoken-text position of the last word event
     int posicionPalabra_ = 0;
+    int inicioPalabra_ = -1;        // where that word starts in the string given to Speak
+    // The spoken text of each stream whose end is not yet reported.
+    std::map<int, std::shared_ptr<const speech::TextoHablado>> textos_;
+    uint64_t avisosSinSonido_ = 0;  // outages already reported
 };
 
 }  // namespace platform

@@ -72,6 +72,10 @@ void TextoHablado::PalabraEn(int i, int& inicioFuente, int& largoFuente) const {
     largoFuente = origenFin[b - 1] - origen[a];
 }
 
+bool TextoHablado::EsBlanco(int i) const {
+    return i >= 0 && i < texto.size() && Clase(texto, i) == 0;
+}
+
 std::vector<int> TextoHablado::InicioOraciones() const {
     std::vector<int> inicios;
     const int n = static_cast<int>(texto.size());

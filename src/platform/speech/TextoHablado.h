@@ -33,6 +33,8 @@ struct TextoHablado {
     // The word (or run of symbols) around spoken-text position i, as a range of fuente:
     // start and length in code units. A position on white space moves to the next word.
     void PalabraEn(int i, int& inicioFuente, int& largoFuente) const;
+    // True when spoken-text position i is white space, which starts no word.
+    bool EsBlanco(int i) const;
     // Start positions (in texto) of the sentences, the first one included.
     std::vector<int> InicioOraciones() const;
 };
