@@ -74,7 +74,7 @@ void TfVnPrincipal::CargarIdioma(const QString& codigo) {
     // Options page.
     PonerCaption(lConfig, T("WindowConfig"));
     TextoEtiqueta(lIdioma, scgpcbIdioma, QStringLiteral("ConfigLang"));
-    Nombre(scgpcbIdioma, "ConfigLang");
+    lIdioma->setBuddy(scgpcbIdioma);   // screen readers name a combo box by the label that points at it
     TextoControl(sccbActualiza, QStringLiteral("ConfigCheckUpdate"));
     TextoControl(sccbCorreccion, QStringLiteral("ConfigTextImprove"));
     TextoControl(sccbVoz, QStringLiteral("ConfigVoice"));

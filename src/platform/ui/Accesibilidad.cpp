@@ -1,6 +1,7 @@
 #include "platform/ui/Accesibilidad.h"
 
 #include "platform/ui/Imagenes.h"
+#include "platform/ui/TscButton.h"
 #include "platform/ui/TscGPDial.h"
 #include "platform/ui/TscGPMeter120.h"
 #include "platform/ui/TscGPSlider.h"
@@ -32,6 +33,8 @@ QString UnaLinea(QString texto) {
 }
 
 QString CaptionDe(const QWidget* control) {
+    if (auto* b = qobject_cast<const TscButton*>(control))   // a picture-only button hides its caption
+        return b->Layout() == TscButton::Disposicion::SoloImagen ? QString() : b->text();
     if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->text();
     if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
     if (auto* p = qobject_cast<const TscTabSheet*>(control)) return p->Caption();
@@ -350,7 +353,7 @@ void ActualizarNombreAccesible(QWidget* control) {
         nombre.clear();
     if (control->accessibleName() != nombre) {
         control->setAccessibleName(nombre);   // tells screen readers itself
-    } else if (QAccessible::isActive()) {
+    } else {
         QAccessibleEvent evento(control, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&evento);
     }
@@ -359,14 +362,14 @@ void ActualizarNombreAccesible(QWidget* control) {
 }
 
 void AvisarValor(QWidget* control, double valor) {
-    if (!control || !QAccessible::isActive()) return;
+    if (!control) return;
     QAccessibleValueChangeEvent evento(control, valor);
     QAccessible::updateAccessibility(&evento);
 }
 
 namespace {
 void AvisarHijo(QWidget* control, int hijo, QAccessible::Event tipo) {
-    if (!control || hijo < 0 || !QAccessible::isActive()) return;
+    if (!control || hijo < 0) return;
     QAccessibleEvent evento(control, tipo);
     evento.setChild(hijo);
     QAccessible::updateAccessibility(&evento);
@@ -376,7 +379,7 @@ void AvisarHijo(QWidget* control, int hijo, QAccessible::Event tipo) {
 void AvisarNombreHijo(QWidget* control, int hijo) { AvisarHijo(control, hijo, QAccessible::NameChanged); }
 
 void AvisarEstadoHijo(QWidget* control, int hijo) {
-    if (!control || hijo < 0 || !QAccessible::isActive()) return;
+    if (!control || hijo < 0) return;
     QAccessible::State cambios;
     cambios.selected = true;
     cambios.disabled = true;

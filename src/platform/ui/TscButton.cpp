@@ -41,6 +41,7 @@ void TscButton::SetImageIndex(int indice) {
 void TscButton::SetLayout(Disposicion disposicion) {
     disposicion_ = disposicion;
     disposicionFijada_ = true;
+    ActualizarNombreAccesible(this);   // a picture-only button is named by its hint
     Actualizar();
 }
 

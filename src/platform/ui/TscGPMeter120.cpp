@@ -62,9 +62,12 @@ QPolygonF TscGPMeter120::PoligonoAguja() const {
 }
 
 QRectF TscGPMeter120::RectEtiqueta(int i) const {
+    // The middle label above the arc; the end labels beside the ends of the band, beyond the
+    // needle's sweep.
     const Medidas m = Geometria();
-    const QPointF t = Punto(m.centro, m.exterior + 8, 150.0 - 60.0 * i);
-    return QRectF(t.x() - 14, t.y() - 6, 28, 12);
+    const QPointF t = i == 1 ? Punto(m.centro, m.exterior + 8, 90)
+                             : Punto(m.centro, (m.interior + m.exterior) / 2, i == 0 ? 170 : 10);
+    return QRectF(t.x() - 12, t.y() - 6, 24, 12);
 }
 
 void TscGPMeter120::paintEvent(QPaintEvent*) {

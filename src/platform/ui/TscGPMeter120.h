@@ -21,8 +21,8 @@ public:
     // Needle angle in degrees (0 = right, counter-clockwise): 150 at the minimum, 30 at the maximum.
     double AnguloAguja() const;
     // Geometry, in client coordinates: the needle's outline at the current value, and the box of
-    // scale label i (0: the minimum, 1: the middle, 2: the maximum), which lies outside the arc
-    // so that the needle never covers it.
+    // scale label i (0: the minimum, 1: the middle, 2: the maximum), which lies outside the
+    // needle's sweep so that the needle never covers it.
     QPolygonF PoligonoAguja() const;
     QRectF RectEtiqueta(int i) const;
 
