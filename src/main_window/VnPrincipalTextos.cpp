@@ -123,7 +123,10 @@ void TfVnPrincipal::CargarIdioma(const QString& codigo) {
     PonerCaption(sclValorGeneralMsg, T("RateUsersDownload"));
     TextoControl(scbValorReintentar, QStringLiteral("RateRetry"));
     PonerCaption(sclValorTitulo, TituloValoracion(ValoracionMedia));
-    for (int k = 1; k <= 5; ++k) PonerCaption(lValorVotosNombre[k], TextoIdioma(QStringLiteral("Rate%1").arg(k)));
+    for (int k = 1; k <= 5; ++k) {
+        PonerCaption(lValorVotosNombre[k], TextoIdioma(QStringLiteral("Rate%1").arg(k)));
+        ui::SetNombreAccesible(sciMiEstrella[k], TextoIdioma(QStringLiteral("Rate%1").arg(k)));  // the star to click
+    }
     PonerCaption(lValorVotosTotal, TextoTotalVotos(TotalVotos));
     PonerCaption(scgplValorUsuario, T("RateCurrent"));
     PonerCaption(sclMiValorTitulo, TituloValoracion(MiValoracion));

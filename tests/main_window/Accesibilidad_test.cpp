@@ -2,6 +2,7 @@
 // value, the caption-bar buttons and tabs it can press, and new names after a language change.
 // (Qt hands change events on only while a screen reader is attached, so they are not seen here.)
 #include "EntornoVentana.h"
+#include "platform/ui/Imagenes.h"
 #include "platform/ui/TscGPDial.h"
 #include "platform/ui/TscGPMeter120.h"
 #include "platform/ui/TscGPSlider.h"
@@ -71,6 +72,10 @@ TEST_F(Accesibilidad, EveryControlHasANameInTheInterfaceLanguageAndItsRole) {
         {v->sclDonar, QAccessible::Link, "Make a donation"},
         {v->sciDonar, QAccessible::Link, "Make a donation"},
         {v->lVersion, QAccessible::StaticText, "Version 1.0"},
+        // The user's own rating: a link while the stars can be clicked.
+        {v->sciMiEstrella[3],
+         ui::CursorDe(v->sciMiEstrella[3]) == ui::TCursor::crHandPoint ? QAccessible::Link : QAccessible::Graphic,
+         "Three stars"},
         {v->scsfVentana, QAccessible::TitleBar, "Parlomir"},
         {v->scpcConfig, QAccessible::PageTabList, ""},
     };
