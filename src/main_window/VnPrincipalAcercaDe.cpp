@@ -3,11 +3,13 @@
 #include "main_window/VnPrincipal.h"
 
 #include "app/QeFunciones.h"
+#include "platform/ui/Accesibilidad.h"
 #include "web/AcercaDe.h"
 
 void TfVnPrincipal::EscribirCopyright() {
     lCpr->SetCaption(LineaCopyright());
     sclWeb->SetCaption(TituloEnlaceWeb());
+    ui::SetNombreAccesible(sciWeb, TituloEnlaceWeb());   // the picture beside the link
 }
 
 void TfVnPrincipal::sclWebClick() {

@@ -4,6 +4,7 @@
 #include "app/QeFunciones.h"
 #include "app/QeFuncionesControles.h"
 #include "platform/text/TextoArchivo.h"
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Hint.h"
 #include "web/ValoracionTextos.h"
 
@@ -22,6 +23,13 @@ QString Pantalla(QString texto) {
 
 void Hint(QWidget* control, const char* clave) {
     ui::SetHint(control, Pantalla(T(clave)));
+}
+
+// A control that a label names is announced by the label's text, without its closing colon.
+void Nombre(QWidget* control, const char* clave) {
+    QString nombre = T(clave).trimmed();
+    if (nombre.endsWith(u':')) nombre.chop(1);
+    ui::SetNombreAccesible(control, nombre);
 }
 
 }  // namespace
@@ -57,10 +65,16 @@ void TfVnPrincipal::CargarIdioma(const QString& codigo) {
     scgpsTonoChange();
     Hint(scgpsTono, "VoicePitchHint");
     PonerCaption(lPotencia, T("VoiceOutputPower"));
+    Nombre(mTexto, "TextToSpeech");
+    Nombre(scgpdVolumen, "VoiceVolume");
+    Nombre(scgpsVelocidad, "VoiceSpeed");
+    Nombre(scgpsTono, "VoicePitch");
+    Nombre(scgpmVolumen, "VoiceOutputPower");
 
     // Options page.
     PonerCaption(lConfig, T("WindowConfig"));
     TextoEtiqueta(lIdioma, scgpcbIdioma, QStringLiteral("ConfigLang"));
+    lIdioma->setBuddy(scgpcbIdioma);   // screen readers name a combo box by the label that points at it
     TextoControl(sccbActualiza, QStringLiteral("ConfigCheckUpdate"));
     TextoControl(sccbCorreccion, QStringLiteral("ConfigTextImprove"));
     TextoControl(sccbVoz, QStringLiteral("ConfigVoice"));
@@ -85,6 +99,9 @@ void TfVnPrincipal::CargarIdioma(const QString& codigo) {
         TextoEtiqueta(Componente<QWidget>(QStringLiteral("lConfigTextoNueva") + s),
                       Componente<QWidget>(QStringLiteral("scgpeConfigTextoNueva") + s),
                       QStringLiteral("ConfigTextSubstitute"));
+        Nombre(lista, "ConfigTextList");
+        Nombre(Componente<QWidget>(QStringLiteral("scgpeConfigTextoOriginal") + s), "ConfigTextOriginal");
+        Nombre(Componente<QWidget>(QStringLiteral("scgpeConfigTextoNueva") + s), "ConfigTextSubstitute");
     }
 
     // About page.
@@ -92,6 +109,7 @@ void TfVnPrincipal::CargarIdioma(const QString& codigo) {
     PonerCaption(lVersion, T("AboutVersion") + u' ' + VersionPrograma);
     Hint(sclWeb, "AboutWebHint");
     TextoControl(sclDonar, QStringLiteral("AboutDonate"));
+    Nombre(sciDonar, "AboutDonate");
     PonerCaption(scbOcultarAcercaDe, T("ConfigHide"));
     Hint(scbOcultarAcercaDe, "AboutHideHint");
 
@@ -105,7 +123,10 @@ void TfVnPrincipal::CargarIdioma(const QString& codigo) {
     PonerCaption(sclValorGeneralMsg, T("RateUsersDownload"));
     TextoControl(scbValorReintentar, QStringLiteral("RateRetry"));
     PonerCaption(sclValorTitulo, TituloValoracion(ValoracionMedia));
-    for (int k = 1; k <= 5; ++k) PonerCaption(lValorVotosNombre[k], TextoIdioma(QStringLiteral("Rate%1").arg(k)));
+    for (int k = 1; k <= 5; ++k) {
+        PonerCaption(lValorVotosNombre[k], TextoIdioma(QStringLiteral("Rate%1").arg(k)));
+        ui::SetNombreAccesible(sciMiEstrella[k], TextoIdioma(QStringLiteral("Rate%1").arg(k)));  // the star to click
+    }
     PonerCaption(lValorVotosTotal, TextoTotalVotos(TotalVotos));
     PonerCaption(scgplValorUsuario, T("RateCurrent"));
     PonerCaption(sclMiValorTitulo, TituloValoracion(MiValoracion));

@@ -1,5 +1,6 @@
 #include "platform/ui/Hint.h"
 
+#include "platform/ui/Accesibilidad.h"
 #include "platform/vcl/Aplicacion.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ void SetHint(QWidget* control, const QString& hint) {
     QString texto = hint;
     texto.replace(QLatin1Char('^'), QLatin1Char('\n'));
     control->setToolTip(texto);
+    ActualizarNombreAccesible(control);
 }
 
 QString Hint(const QWidget* control) { return control ? control->toolTip() : QString(); }

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Imagenes.h"
 
 #include <QEvent>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -21,6 +24,7 @@ TscButton::TscButton(QWidget* parent) : QToolButton(parent) {
 
 void TscButton::SetCaption(const QString& texto) {
     setText(texto);
+    ActualizarNombreAccesible(this);
     Actualizar();
 }
 
@@ -37,6 +41,7 @@ void TscButton::SetImageIndex(int indice) {
 void TscButton::SetLayout(Disposicion disposicion) {
     disposicion_ = disposicion;
     disposicionFijada_ = true;
+    ActualizarNombreAccesible(this);   // a picture-only button is named by its hint
     Actualizar();
 }
 
@@ -70,6 +75,27 @@ void TscButton::SetCancel(bool cancelar) {
         if (isVisible() && isEnabled()) click();
     });
     atajoCancelar_ = atajo;
+}
+
+void TscButton::paintEvent(QPaintEvent* evento) {
+    if (toolButtonStyle() != Qt::ToolButtonTextBesideIcon || icon().isNull()) return QToolButton::paintEvent(evento);
+    // The style puts the picture at the left edge and the caption after it; here the face is
+    // drawn bare and the two go in the middle as one group.
+    QStylePainter p(this);
+    QStyleOptionToolButton opcion;
+    initStyleOption(&opcion);
+    QStyleOptionToolButton cara = opcion;
+    cara.text.clear();
+    cara.icon = QIcon();
+    p.drawComplexControl(QStyle::CC_ToolButton, cara);
+    opcion.rect = RectGrupo(rect().adjusted(4, 0, -4, 0));
+    p.drawControl(QStyle::CE_ToolButtonLabel, opcion);
+}
+
+QRect TscButton::RectGrupo(const QRect& cara) const {
+    // The style's own measure: the picture, 4 pixels, the caption.
+    const int ancho = qMin(cara.width(), iconSize().width() + 4 + fontMetrics().horizontalAdvance(text()) + 1);
+    return QRect(cara.left() + (cara.width() - ancho) / 2, cara.top(), ancho, cara.height());
 }
 
 void TscButton::changeEvent(QEvent* evento) {

@@ -42,6 +42,7 @@ public:
     void SetCancel(bool cancelar);
 
 protected:
+    void paintEvent(QPaintEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
@@ -51,6 +52,8 @@ private:
     // A caption beside its picture that is wider than the button gets a smaller letter
     // (down to 8 px) rather than being cut.
     void AjustarLetra(Qt::ToolButtonStyle estilo);
+    // Picture beside the caption: where the two lie as one group, centred in the face.
+    QRect RectGrupo(const QRect& cara) const;
 
     const TImageList* imagenes_ = nullptr;
     int indiceImagen_ = -1;

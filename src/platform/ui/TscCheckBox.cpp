@@ -1,5 +1,6 @@
 #include "platform/ui/TscCheckBox.h"
 
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Colores.h"
 #include "platform/ui/Imagenes.h"
 
@@ -23,6 +24,7 @@ TscCheckBox::TscCheckBox(QWidget* parent) : QAbstractButton(parent) {
 
 void TscCheckBox::SetCaption(const QString& texto) {
     setText(texto);
+    ActualizarNombreAccesible(this);
     update();
 }
 

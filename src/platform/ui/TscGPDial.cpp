@@ -1,5 +1,6 @@
 #include "platform/ui/TscGPDial.h"
 
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Colores.h"
 
 #include <QKeyEvent>
@@ -26,6 +27,7 @@ TscGPDial::TscGPDial(QWidget* parent)
     : QWidget(parent), relleno_(ColorWindows(0xF7BC91)), perilla_(clLime), secciones_(SeccionesVolumen()) {
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
+    InstalarAccesibilidad();
 }
 
 double TscGPDial::Redondear(double valor) const {
@@ -38,6 +40,7 @@ void TscGPDial::SetValue(double valor) {
     if (valor == valor_) return;
     valor_ = valor;
     update();
+    AvisarValor(this, valor_);
     emit OnChange();
 }
 

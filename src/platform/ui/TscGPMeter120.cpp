@@ -1,5 +1,6 @@
 #include "platform/ui/TscGPMeter120.h"
 
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Colores.h"
 
 #include <QPainter>
@@ -16,13 +17,14 @@ QPointF Punto(QPointF centro, double radio, double grados) {
 }
 }  // namespace
 
-TscGPMeter120::TscGPMeter120(QWidget* parent) : QWidget(parent) {}
+TscGPMeter120::TscGPMeter120(QWidget* parent) : QWidget(parent) { InstalarAccesibilidad(); }
 
 void TscGPMeter120::SetValue(double valor) {
     valor = qBound(minimo_, valor, maximo_);
     if (valor == valor_) return;
     valor_ = valor;
     update();
+    AvisarValor(this, valor_);
 }
 
 void TscGPMeter120::SetMinValue(double minimo) {
@@ -43,10 +45,36 @@ double TscGPMeter120::AnguloAguja() const {
     return 150.0 - 120.0 * t;
 }
 
+TscGPMeter120::Medidas TscGPMeter120::Geometria() const {
+    Medidas m;
+    m.placa = QRectF(rect()).adjusted(3, 3, -3, -3);
+    const double R = qMin(m.placa.width() / 2 / 0.866 - 6, m.placa.height() - 24);
+    m.centro = QPointF(m.placa.center().x(), m.placa.bottom() - 14);
+    m.interior = R * 0.80;
+    m.exterior = R * 0.93;
+    return m;
+}
+
+QPolygonF TscGPMeter120::PoligonoAguja() const {
+    const Medidas m = Geometria();
+    const double a = AnguloAguja();
+    return QPolygonF({Punto(m.centro, 3.2, a + 90), Punto(m.centro, m.exterior - 2, a), Punto(m.centro, 3.2, a - 90)});
+}
+
+QRectF TscGPMeter120::RectEtiqueta(int i) const {
+    // The middle label above the arc; the end labels beside the ends of the band, beyond the
+    // needle's sweep.
+    const Medidas m = Geometria();
+    const QPointF t = i == 1 ? Punto(m.centro, m.exterior + 8, 90)
+                             : Punto(m.centro, (m.interior + m.exterior) / 2, i == 0 ? 170 : 10);
+    return QRectF(t.x() - 12, t.y() - 6, 24, 12);
+}
+
 void TscGPMeter120::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF placa = QRectF(rect()).adjusted(3, 3, -3, -3);
+    const Medidas m = Geometria();
+    const QRectF placa = m.placa;
     const QColor tinta = clBtnText();
 
     // Plate.
@@ -57,9 +85,8 @@ void TscGPMeter120::paintEvent(QPaintEvent*) {
     p.setBrush(fondo);
     p.drawRoundedRect(placa, 12, 12);
 
-    const double R = qMin(placa.width() / 2 / 0.866 - 6, placa.height() - 24);
-    const QPointF c(placa.center().x(), placa.bottom() - 14);
-    const double interior = R * 0.80, exterior = R * 0.93;
+    const QPointF c = m.centro;
+    const double interior = m.interior, exterior = m.exterior;
     const QRectF rExt(c.x() - exterior, c.y() - exterior, 2 * exterior, 2 * exterior);
     const QRectF rInt(c.x() - interior, c.y() - interior, 2 * interior, 2 * interior);
 
@@ -91,25 +118,16 @@ void TscGPMeter120::paintEvent(QPaintEvent*) {
         p.setPen(QPen(marca, mayor ? 1.4 : 0.8, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(Punto(c, interior - (mayor ? 6 : 3), a), Punto(c, interior - 1, a));
         if (i % 10 == 0) {
-            const QPointF t = Punto(c, interior - 15, a);
             p.setPen(marca);
             const double v = minimo_ + (maximo_ - minimo_) * i / 20;
-            p.drawText(QRectF(t.x() - 14, t.y() - 6, 28, 12), Qt::AlignCenter, QString::number(int(v)));
+            p.drawText(RectEtiqueta(i / 10), Qt::AlignCenter, QString::number(int(v)));
         }
     }
 
     // Needle and hub.
-    const double a = AnguloAguja();
-    const QPointF punta = Punto(c, exterior - 2, a);
-    const QPointF lado1 = Punto(c, 3.2, a + 90), lado2 = Punto(c, 3.2, a - 90);
-    QPainterPath aguja;
-    aguja.moveTo(lado1);
-    aguja.lineTo(punta);
-    aguja.lineTo(lado2);
-    aguja.closeSubpath();
     p.setBrush(QColor(0xd9, 0x3f, 0x87));
     p.setPen(QPen(QColor(0xa8, 0x2c, 0x66), 0.8));
-    p.drawPath(aguja);
+    p.drawPolygon(PoligonoAguja());
     QRadialGradient cubo(c - QPointF(1.5, 1.5), 7);
     cubo.setColorAt(0, QColor(0xff, 0xf0, 0xf7));
     cubo.setColorAt(1, QColor(0xe8, 0x8a, 0xb8));

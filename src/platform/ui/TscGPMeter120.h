@@ -1,6 +1,7 @@
 #pragma once
 // Skinned 120-degree level meter (TscGPMeter120): a needle over a coloured arc, MinValue 0,
 // MaxValue 100 by default.
+#include <QPolygonF>
 #include <QWidget>
 
 namespace ui {
@@ -19,6 +20,11 @@ public:
 
     // Needle angle in degrees (0 = right, counter-clockwise): 150 at the minimum, 30 at the maximum.
     double AnguloAguja() const;
+    // Geometry, in client coordinates: the needle's outline at the current value, and the box of
+    // scale label i (0: the minimum, 1: the middle, 2: the maximum), which lies outside the
+    // needle's sweep so that the needle never covers it.
+    QPolygonF PoligonoAguja() const;
+    QRectF RectEtiqueta(int i) const;
 
     QSize sizeHint() const override { return {153, 88}; }
 
@@ -26,6 +32,13 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    struct Medidas {
+        QRectF placa;
+        QPointF centro;
+        double interior, exterior;   // radii of the coloured band
+    };
+    Medidas Geometria() const;
+
     double valor_ = 0, minimo_ = 0, maximo_ = 100;
 };
 

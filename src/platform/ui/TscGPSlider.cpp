@@ -1,5 +1,6 @@
 #include "platform/ui/TscGPSlider.h"
 
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Colores.h"
 
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ TscGPSlider::TscGPSlider(QWidget* parent)
     : QWidget(parent), colorPista_(clBtnText()), colorCursor_(ColorWindows(12552288)),
       secciones_(SeccionesDeslizador()) {
     setFocusPolicy(Qt::TabFocus);
+    InstalarAccesibilidad();
 }
 
 double TscGPSlider::Redondear(double valor) const {
@@ -33,6 +35,7 @@ void TscGPSlider::SetValue(double valor) {
     if (valor == valor_) return;
     valor_ = valor;
     update();
+    AvisarValor(this, valor_);
     emit OnChange();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/TscImage.h"
 
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Imagenes.h"
 
 #include <QMouseEvent>
@@ -7,7 +8,7 @@
 
 namespace ui {
 
-TscImage::TscImage(QWidget* parent) : QWidget(parent) {}
+TscImage::TscImage(QWidget* parent) : QWidget(parent) { InstalarAccesibilidad(); }
 
 void TscImage::SetImages(const TImageList* imagenes) {
     imagenes_ = imagenes;

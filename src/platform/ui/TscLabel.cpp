@@ -1,15 +1,18 @@
 #include "platform/ui/TscLabel.h"
 
+#include "platform/ui/Accesibilidad.h"
+
 #include <QMouseEvent>
 
 namespace ui {
 
-TscLabel::TscLabel(QWidget* parent) : QLabel(parent) {}
+TscLabel::TscLabel(QWidget* parent) : QLabel(parent) { InstalarAccesibilidad(); }
 
-TscLabel::TscLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
+TscLabel::TscLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) { InstalarAccesibilidad(); }
 
 void TscLabel::SetCaption(const QString& texto) {
     setText(texto);
+    ActualizarNombreAccesible(this);
     if (autoSize_) adjustSize();
 }
 
@@ -17,7 +20,8 @@ void TscLabel::SetFontColor(const QColor& color) {
     QPalette paleta = palette();
     paleta.setColor(QPalette::WindowText, color);
     setPalette(paleta);
-    setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    // For the label alone: a bare rule would reach its hint too, which is drawn as its child.
+    setStyleSheet(QStringLiteral("ui--TscLabel { color: %1; }").arg(color.name()));
 }
 
 QColor TscLabel::FontColor() const { return palette().color(QPalette::WindowText); }

@@ -1,5 +1,6 @@
 #include "platform/ui/TscPageControl.h"
 
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Colores.h"
 #include "platform/ui/Imagenes.h"
 #include "platform/vcl/Aplicacion.h"
@@ -21,6 +22,7 @@ TscTabSheet::TscTabSheet(TscPageControl* pageControl) : QWidget(pageControl), co
 
 void TscTabSheet::SetCaption(const QString& caption) {
     caption_ = caption;
+    ActualizarNombreAccesible(this);
     if (control_) control_->update();
 }
 
@@ -41,6 +43,7 @@ int TscTabSheet::PageIndex() const { return control_ ? control_->IndexOf(this) :
 TscPageControl::TscPageControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_StyledBackground);
+    InstalarAccesibilidad();
 }
 
 TscPageControl::~TscPageControl() {
@@ -87,6 +90,8 @@ void TscPageControl::Cambiar(int indice) {
     }
     if (anterior && anterior != nueva) anterior->hide();
     update();
+    if (anterior) AvisarEstadoHijo(this, IndexOf(anterior));
+    AvisarEstadoHijo(this, activa_);
     emit PaginaCambiada(activa_);
 }
 
@@ -229,10 +234,11 @@ void TscPageControl::paintEvent(QPaintEvent*) {
         if (r.isEmpty()) continue;
         const bool activa = i == activa_;
         const bool encima = i == encima_;
+        const int bajada = estilo_ == EstiloPestanas::Pestanas && !activa ? 2 : 0;  // an inactive tab sits lower
         QPainterPath forma;
         QLinearGradient degradado(r.topLeft(), r.bottomLeft());
         if (estilo_ == EstiloPestanas::Pestanas) {
-            const QRectF rf = QRectF(r).adjusted(0.5, activa ? 0.5 : 3.5, -0.5, activa ? 1 : 0);
+            const QRectF rf = QRectF(r).adjusted(0.5, bajada + 0.5, -0.5, activa ? 1 : 0);
             forma.moveTo(rf.bottomLeft());
             forma.lineTo(rf.left(), rf.top() + 8);
             forma.quadTo(rf.topLeft(), QPointF(rf.left() + 8, rf.top()));
@@ -264,14 +270,23 @@ void TscPageControl::paintEvent(QPaintEvent*) {
         const QPixmap imagen = imagenes_ ? imagenes_->Pixmap(pagina->ImageIndex()) : QPixmap();
         int x = r.left() + 12;
         if (!imagen.isNull()) {
-            p.drawPixmap(x, r.center().y() - imagen.height() / 2 + (activa ? 0 : 1), imagen);
+            // Within the tab's outline, shrunk if the face is lower than the picture.
+            const QRect cara(x, r.top() + bajada + 2, imagen.width(), r.height() - bajada - 2);
+            const QSize tamano = imagen.size().scaled(imagen.size().boundedTo(cara.size()), Qt::KeepAspectRatio);
+            const QRect destino(QPoint(cara.left() + (cara.width() - tamano.width()) / 2,
+                                       cara.top() + (cara.height() - tamano.height()) / 2),
+                                tamano);
+            p.save();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(destino, imagen);
+            p.restore();
             x += imagen.width() + 6;
         }
         QFont letra = font();
         letra.setBold(activa);
         p.setFont(letra);
         p.setPen(isEnabled() ? clBtnText() : clBtnShadow());
-        p.drawText(QRect(x, r.top() + (activa ? 0 : 2), r.right() - x, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+        p.drawText(QRect(x, r.top() + bajada, r.right() - x, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
                    pagina->Caption());
     }
 }

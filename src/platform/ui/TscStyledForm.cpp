@@ -1,5 +1,6 @@
 #include "platform/ui/TscStyledForm.h"
 
+#include "platform/ui/Accesibilidad.h"
 #include "platform/ui/Colores.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Imagenes.h"
@@ -79,6 +80,7 @@ TscStyledForm::TscStyledForm(QWidget* ventana) : QWidget(ventana), ventana_(vent
     setMouseTracking(true);
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(AltoBarra);
+    InstalarAccesibilidad();
     if (ventana) {
         ventana->setWindowFlag(Qt::FramelessWindowHint, true);
         ventana->installEventFilter(this);
@@ -115,6 +117,7 @@ void TscStyledForm::SetButtonCaption(int indice, const QString& caption) {
     if (indice < 0 || indice >= botones_.size()) return;
     botones_[indice].Caption = caption;
     Recolocar();
+    AvisarNombreHijo(this, indice);
 }
 
 void TscStyledForm::SetButtonImageIndex(int indice, int indiceImagen) {
@@ -126,18 +129,21 @@ void TscStyledForm::SetButtonImageIndex(int indice, int indiceImagen) {
 void TscStyledForm::SetButtonHint(int indice, const QString& hint) {
     if (indice < 0 || indice >= botones_.size()) return;
     botones_[indice].Hint = hint;
+    AvisarNombreHijo(this, indice);
 }
 
 void TscStyledForm::SetButtonVisible(int indice, bool visible) {
     if (indice < 0 || indice >= botones_.size()) return;
     botones_[indice].Visible = visible;
     Recolocar();
+    AvisarEstadoHijo(this, indice);
 }
 
 void TscStyledForm::SetButtonEnabled(int indice, bool habilitado) {
     if (indice < 0 || indice >= botones_.size()) return;
     botones_[indice].Enabled = habilitado;
     update();
+    AvisarEstadoHijo(this, indice);
 }
 
 QRect TscStyledForm::ButtonRect(int indice) const {
