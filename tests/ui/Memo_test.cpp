@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +20,7 @@ TEST(Memo, SettingTextTurnsEveryLoneCrOrLfIntoALineBreak) {
         {"a\r\nb", "a\r\nb"},
         {"a\n\rb", "a\r\n\r\nb"},   // LF then CR: two breaks
         {"\r\r\n\n", "\r\n\r\n\r\n"},
+        {"a\r", "a\r\n"},            // a lone CR at the very end
         {"sin saltos", "sin saltos"},
         {"", ""},
     };
@@ -147,15 +149,48 @@ TEST(Memo, ChangeSignalUndoAndClipboardCommands) {
     EXPECT_EQ(memo.Text(), QStringLiteral("fijo"));
 }
 
-TEST(Memo, BeginUpdateStopsRepaintingUntilTheLastEndUpdate) {
+// Between BeginUpdate and the last EndUpdate the memo keeps showing what it showed before,
+// frame and scroll bars included, whatever is painted meanwhile; then it shows its text.
+TEST(Memo, DuringAnUpdateTheMemoKeepsShowingItsOldContent) {
     TMemo memo;
+    memo.resize(320, 160);
+    memo.SetText(QStringLiteral("The text before the update\r\nsecond line"));
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    const QImage antes = memo.grab().toImage();
+
     memo.BeginUpdate();
     memo.BeginUpdate();
-    EXPECT_FALSE(memo.updatesEnabled());
+    memo.SetText(QStringLiteral("Another text, long enough to scroll\r\n").repeated(40));
+    memo.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo.grab().toImage(), antes);
     memo.EndUpdate();
-    EXPECT_FALSE(memo.updatesEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo.grab().toImage(), antes);  // one update is still open
+
     memo.EndUpdate();
-    EXPECT_TRUE(memo.updatesEnabled());
+    const QImage despues = memo.grab().toImage();
+    EXPECT_NE(despues, antes);
     memo.EndUpdate();  // unbalanced: harmless
-    EXPECT_TRUE(memo.updatesEnabled());
+    memo.SetText(QStringLiteral("Yet another text"));
+    EXPECT_NE(memo.grab().toImage(), despues);  // painting follows the text again
+}
+
+// Tab is left to focus navigation; Ctrl+Tab types a tab where the caret is.
+TEST(Memo, CtrlTabTypesATabAndTabDoesNot) {
+    TMemo memo;
+    memo.SetText(QStringLiteral("ab"));
+    memo.SetSelStart(1);
+    QTest::keyClick(&memo, Qt::Key_Tab);
+    EXPECT_EQ(memo.Text(), QStringLiteral("ab"));
+    QTest::keyClick(&memo, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(memo.Text(), QStringLiteral("a\tb"));
+    EXPECT_EQ(memo.SelStart(), 2);
+    memo.Undo();
+    EXPECT_EQ(memo.Text(), QStringLiteral("ab"));
+
+    memo.SetReadOnly(true);
+    QTest::keyClick(&memo, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(memo.Text(), QStringLiteral("ab"));
 }

@@ -5,31 +5,6 @@
 
 namespace vcl {
 
-QString NormalizarSaltos(const QString& texto) {
-    QString resultado;
-    resultado.reserve(texto.size() + texto.size() / 16);
-    const int n = texto.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = texto.at(i);
-        if (c == QLatin1Char('\r')) {
-            resultado += QLatin1String("\r\n");
-            if (i + 1 < n && texto.at(i + 1) == QLatin1Char('\n')) ++i;
-        } else if (c == QLatin1Char('\n')) {
-            resultado += QLatin1String("\r\n");
-        } else {
-            resultado += c;
-        }
-    }
-    return resultado;
-}
-
-QString SaltosAEditor(const QString& texto) {
-    QString resultado = texto;
-    resultado.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    resultado.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return resultado;
-}
-
 // A block's start in memo units: its start in the editor + one extra unit per break before it.
 static int InicioMemo(const QTextBlock& bloque) { return bloque.position() + bloque.blockNumber(); }
 
@@ -37,6 +12,16 @@ int LongitudMemo(const QTextDocument& documento) {
     // characterCount counts one trailing paragraph separator that is not part of the text.
     const int editor = documento.characterCount() - 1;
     return editor + (documento.blockCount() - 1);
+}
+
+QString TextoMemo(const QTextDocument& documento) {
+    QString texto;
+    texto.reserve(LongitudMemo(documento));
+    for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
+        if (bloque.blockNumber() > 0) texto += QLatin1String("\r\n");
+        texto += bloque.text();
+    }
+    return texto;
 }
 
 int PosicionEditorAMemo(const QTextDocument& documento, int posicionEditor) {

@@ -8,10 +8,8 @@ class QTextDocument;
 
 namespace vcl {
 
-// Every CR LF, lone CR and lone LF of a text as CR LF.
-QString NormalizarSaltos(const QString& texto);
-// The same text with every line break as one LF (what the editor holds).
-QString SaltosAEditor(const QString& texto);
+// The document's text in memo form: its lines joined by CR LF, built in one pass.
+QString TextoMemo(const QTextDocument& documento);
 
 // Conversions over a document; both run in logarithmic time (binary search over the blocks).
 // A memo position inside a CR LF pair maps to the end of its line; positions are kept within

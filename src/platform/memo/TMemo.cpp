@@ -2,7 +2,10 @@
 
 #include "platform/memo/PosicionesMemo.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,13 +24,20 @@ QString RawAMemo(QString texto) {
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves the focus on, as the platform's memo does; Ctrl+Tab types a tab.
+    setTabChangesFocus(true);
+    // The scroll bars' paint events come here too (see eventFilter).
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { emit OnChange(); });
 }
 
-QString TMemo::Text() const { return RawAMemo(document()->toRawText()); }
+QString TMemo::Text() const { return TextoMemo(*document()); }
 
 void TMemo::SetText(const QString& texto) {
-    setPlainText(SaltosAEditor(texto));
+    // The document itself makes one paragraph of each line, whatever ends it (CR LF, a lone
+    // CR or a lone LF), so the text goes in as it is, without a converted copy.
+    setPlainText(texto);
 }
 
 int TMemo::TextLength() const { return LongitudMemo(*document()); }
@@ -60,7 +70,7 @@ QString TMemo::SelText() const { return RawAMemo(textCursor().selectedText()); }
 
 void TMemo::SetSelText(const QString& texto) {
     QTextCursor c = textCursor();
-    c.insertText(SaltosAEditor(texto));
+    c.insertText(texto);  // every kind of line break makes a new paragraph
     setTextCursor(c);
 }
 
@@ -89,24 +99,61 @@ void TMemo::SetHideSelection(bool ocultar) {
 void TMemo::insertFromMimeData(const QMimeData* datos) {
     // Only plain text is pasted or dropped; every kind of line break becomes one.
     if (!datos || !datos->hasText() || isReadOnly()) return;
-    textCursor().insertText(SaltosAEditor(datos->text()));
+    textCursor().insertText(datos->text());
     ensureCursorVisible();
 }
 
-void TMemo::BeginUpdate() {
-    if (actualizaciones_++ == 0) {
-        setUpdatesEnabled(false);
-        viewport()->setUpdatesEnabled(false);
+void TMemo::keyPressEvent(QKeyEvent* e) {
+    // A Tab that focus navigation did not take (no other control to go to) types nothing.
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !(e->modifiers() & Qt::ControlModifier)) {
+        e->ignore();
+        return;
     }
+    if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::ControlModifier) {
+        if (!isReadOnly()) {
+            textCursor().insertText(QStringLiteral("\t"));
+            ensureCursorVisible();
+        }
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+// During an update the text area and the scroll bars paint their part of the picture taken
+// when the update began, so that the window keeps showing the old content whatever is
+// repainted meanwhile (a message box over the window, a change of the active window).
+void TMemo::BeginUpdate() {
+    if (actualizaciones_++ == 0) foto_ = grab();
 }
 
 void TMemo::EndUpdate() {
     if (actualizaciones_ == 0) return;
-    if (--actualizaciones_ == 0) {
-        viewport()->setUpdatesEnabled(true);
-        setUpdatesEnabled(true);
-        viewport()->update();
+    if (--actualizaciones_ > 0) return;
+    foto_ = QPixmap();
+    viewport()->update();
+    verticalScrollBar()->update();
+    horizontalScrollBar()->update();
+}
+
+void TMemo::PintarFoto(QWidget* parte) {
+    const qreal escala = foto_.devicePixelRatio();
+    const QRectF origen(QPointF(parte->mapTo(this, QPoint(0, 0))) * escala, QSizeF(parte->size()) * escala);
+    QPainter(parte).drawPixmap(QRectF(parte->rect()), foto_, origen);
+}
+
+void TMemo::paintEvent(QPaintEvent* e) {
+    if (foto_.isNull()) QPlainTextEdit::paintEvent(e);
+    else PintarFoto(viewport());
+}
+
+bool TMemo::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Paint && !foto_.isNull() &&
+        (objeto == verticalScrollBar() || objeto == horizontalScrollBar())) {
+        PintarFoto(static_cast<QWidget*>(objeto));
+        return true;
     }
+    return QPlainTextEdit::eventFilter(objeto, evento);
 }
 
 }  // namespace vcl

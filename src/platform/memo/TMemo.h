@@ -2,7 +2,9 @@
 // The memo (TMemo): a plain-text editor whose Text, SelStart, SelLength and SelText count
 // UTF-16 code units with every line break as two units (CR LF), as the program's positions do.
 // Setting Text turns every lone CR or LF into a line break. OnChange comes on every change of
-// the text, by the user or by the program. BeginUpdate/EndUpdate stop repainting (nested).
+// the text, by the user or by the program. Between BeginUpdate and EndUpdate (nested) the memo
+// keeps showing what it showed at BeginUpdate. Tab moves the focus on; Ctrl+Tab types a tab.
+#include <QPixmap>
 #include <QPlainTextEdit>
 
 #include "platform/ui/CampoEdicion.h"
@@ -54,9 +56,15 @@ signals:
 
 protected:
     void insertFromMimeData(const QMimeData* datos) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void PintarFoto(QWidget* parte);
+
     int actualizaciones_ = 0;
+    QPixmap foto_;  // the memo as it was when the update began
     bool ocultarSeleccion_ = true;
 };
 
