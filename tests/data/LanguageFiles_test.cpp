@@ -40,7 +40,7 @@ constexpr const char* kClaves[] = {
     "VoiceSpeed", "VoicePitch", "WindowRes",
     // Update check, error handler, dropped files, speaking, text improvement, options
     "UpdateChekFail", "Internet", "UpdateRetry", "UpdateCancel", "UpdateNew", "UpdateDownload", "DlgErrorMsg1",
-    "DlgErrorMsg2", "ImportTooManyFiles", "ImportIncompatibleFile", "NewConfirm", "SpeechError",
+    "DlgErrorMsg2", "ImportTooManyFiles", "ImportIncompatibleFile", "NewConfirm", "SpeechError", "SpeechErrorAt",
     "ConfigTextImproving", "ConfigSave", "ConfigTextSaveError1", "ConfigTextSaveError2",
     // Import, WAV export, demonstration, rating, list editor, file dialog
     "ImportProcess", "ImportError1", "ImportErrorDOC", "ImportError2", "DlgTextFiles", "DlgWordFiles",
@@ -61,7 +61,7 @@ constexpr const char* kClaves[] = {
     // Sentences of the speech-markup demonstration
     "TextHelp1", "TextHelp2", "TextHelp3", "TextHelp4", "TextHelp5", "TextHelp6", "TextHelp7", "TextHelp8",
     "TextHelp9", "TextHelp10", "TextHelp11", "TextHelp12", "TextHelp13"};
-static_assert(std::size(kClaves) == 175, "the program reads 175 language keys");
+static_assert(std::size(kClaves) == 176, "the program reads 176 language keys");
 
 struct Idioma {
     QString nombre;
