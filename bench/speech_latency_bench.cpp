@@ -1,7 +1,7 @@
 // Time from Speak to the first PCM block handed to the audio output, for a 10,000-word
 // text (goal <= 30 ms), and from a purge to the first block of the next text (the purge
 // must stop the running synthesis within 50 ms).
-#include "platform/audio/SalidaNula.h"
+#include "SalidaMedida.h"
 #include "platform/speech/SpVoice.h"
 
 #include <QCoreApplication>
@@ -16,31 +16,8 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-// The null sink at real time that notes when the first block of a take arrives.
-class SalidaMedida : public platform::audio::SalidaNula {
-public:
-    SalidaMedida() : SalidaNula(1.0) {}
-    bool Comenzar(uint64_t toma) override {
-        primera_ = false;
-        return SalidaNula::Comenzar(toma);
-    }
-    bool Escribir(const int16_t* m, size_t n) override {
-        if (!primera_.exchange(true)) momento_ = Reloj::now().time_since_epoch().count();
-        return SalidaNula::Escribir(m, n);
-    }
-    // Waits for the first block of the current take; its time.
-    Reloj::time_point EsperarPrimera() {
-        while (!primera_) std::this_thread::sleep_for(std::chrono::microseconds(50));
-        return Reloj::time_point(Reloj::duration(momento_.load()));
-    }
-    void Olvidar() { primera_ = false; }
-
-private:
-    std::atomic<bool> primera_{false};
-    std::atomic<Reloj::rep> momento_{0};
-};
+using banco::Reloj;
+using banco::SalidaMedida;
 
 QString Texto(int palabras) {
     static const char* lista[] = {"the", "quick", "brown", "fox", "jumps", "over", "a", "lazy", "dog",

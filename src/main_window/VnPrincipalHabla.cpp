@@ -77,8 +77,9 @@ void VolverAReposo(TfVnPrincipal* v) {
     v->scgpsTono->setEnabled(c.ValoresHabilitados);
 }
 
-void AvisoErrorHabla(QWidget* propietario, const QString& clave) {
-    MensajeDlg(TextoIdioma(clave), mtWarning, mbOK, {TextoIdioma(QStringLiteral("DlgOK"))}, propietario);
+void AvisoErrorHabla(QWidget* propietario, const QString& clave, const QString& detalle = QString()) {
+    const QString texto = detalle.isEmpty() ? TextoIdioma(clave) : TextoIdioma(clave) + QStringLiteral("\r\n\r\n") + detalle;
+    MensajeDlg(texto, mtWarning, mbOK, {TextoIdioma(QStringLiteral("DlgOK"))}, propietario);
 }
 
 }  // namespace
@@ -165,9 +166,14 @@ void TfVnPrincipal::scbHablarClick() {
         HablarTexto(mTexto->Text(), mTexto->SelStart(), mTexto->SelLength(), scgpdVolumen->Value(),
                     scgpsVelocidad->Value(), scgpsTono->Value(), [this](const QString& s) { spvVoz->Speak(s, 1); });
     if (!hablado) {
+        // Broken speech tags: where in the memo the first fault is.
+        const int fallo = PosicionFalloMarcado();
+        const QString detalle = fallo < 0 ? QString()
+                                          : ReemplazarMarcador(TextoIdioma(QStringLiteral("SpeechErrorAt")),
+                                                               QStringLiteral("[POS]"), QString::number(fallo));
         spvVozEndStream(0, QVariant(QString()));
         vcl::ProcessMessages();
-        AvisoErrorHabla(this, QStringLiteral("SpeechError"));
+        AvisoErrorHabla(this, QStringLiteral("SpeechError"), detalle);
     }
 }
 

@@ -45,7 +45,10 @@ private:
 
 void TfVnPrincipal::MejorarTexto() {
     const QString archivo = ArchivoListaVoz(CarpetaComun, VozSeleccionada.Idioma);
-    switch (CasoMejora(sccbCorreccion->Checked(), QFile::exists(archivo), mTexto->Text(), TextoMejorado)) {
+    // The memo's text is only read when it can matter: reading a large memo takes a while.
+    const bool marcada = sccbCorreccion->Checked();
+    const bool existe = marcada && QFile::exists(archivo);
+    switch (CasoMejora(marcada, existe, existe ? mTexto->Text() : QString(), TextoMejorado)) {
     case tCasoMejora::Desactivada: TextoMejorado.clear(); return;
     case tCasoMejora::SinLista:
     case tCasoMejora::SinCambios: return;

@@ -1,6 +1,7 @@
 #include "speech/HablaTexto.h"
 
-#include <QRegularExpression>
+#include "platform/speech/MarcadoSapi.h"
+
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -27,84 +28,223 @@ bool MarcadoBienFormado(const QString& marcado) {
 
 namespace {
 
+bool Permitido(char16_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
+}
+
 // Characters XML 1.0 allows: tab, LF, CR, U+0020..U+D7FF, U+E000..U+FFFD and the
-// supplementary planes (a valid surrogate pair). Anything else becomes a blank.
+// supplementary planes (a valid surrogate pair). Anything else becomes a blank; the text is
+// only copied when it holds such a character.
 QString SinCaracteresProhibidos(const QString& texto) {
     QString r = texto;
-    const qsizetype n = r.size();
+    const qsizetype n = texto.size();
+    const char16_t* d = reinterpret_cast<const char16_t*>(texto.utf16());
+    // A first pass the compiler vectorises: most texts hold nothing to look at.
+    bool mirar = false;
+    for (qsizetype i = 0; i < n; ++i) mirar |= (d[i] < 0x20) | (d[i] >= 0xD800);
+    if (!mirar) return r;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = r.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(r.at(i + 1).unicode())) {
+        const char16_t c = d[i];
+        if (c >= 0x20 && c < 0xD800) continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(d[i + 1])) {
             ++i;
             continue;
         }
-        const bool permitido = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-                               (c >= 0xE000 && c <= 0xFFFD);
-        if (!permitido) r[i] = u' ';
+        if (!Permitido(c)) r[i] = u' ';
     }
     return r;
 }
 
-// Markup constructs kept as they stand when the text is escaped. Each is matched at one offset.
-const QRegularExpression& MarcadoCompleto() {
-    static const QRegularExpression re(QStringLiteral(
-        "<!--(?:[^-]|-(?!-))*-->"                               // comment
-        "|<!\\[CDATA\\[.*?\\]\\]>"                              // CDATA section
-        "|<\\?[A-Za-z_:][^?]*(?:\\?(?!>)[^?]*)*\\?>"            // processing instruction
-        "|</?[A-Za-z_:][A-Za-z0-9_.:\\-]*"                      // start, end or empty tag
-        "(?:\\s+[A-Za-z_:][A-Za-z0-9_.:\\-]*\\s*=\\s*(?:\"[^\"<]*\"|'[^'<]*'))*\\s*/?>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return re;
+bool InicioDeNombre(QChar c) {
+    return c.isLetter() || c == u'_';
 }
 
-const QRegularExpression& ReferenciaCompleta() {
-    static const QRegularExpression re(QStringLiteral("&(?:amp|lt|gt|quot|apos|#[0-9]+|#x[0-9A-Fa-f]+);"));
-    return re;
+bool CaracterDeNombre(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u':' || c == u'.';
 }
 
-tCuerpoHabla Escapado(const QString& texto) {
-    tCuerpoHabla r;
-    r.Texto.reserve(texto.size() + texto.size() / 8);
-    const qsizetype n = texto.size();
-    qsizetype i = 0;
-    auto escapar = [&](const QString& sustituto) {
-        r.Escapes.append({int(i), int(r.Texto.size()), int(sustituto.size())});
-        r.Texto += sustituto;
-        ++i;
-    };
-    auto conservar = [&](const QRegularExpression& re) {
-        const auto m = re.match(texto, i, QRegularExpression::NormalMatch,
-                                QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!m.hasMatch()) return false;
-        r.Texto += m.capturedView();
-        i += m.capturedLength();
-        return true;
-    };
-    while (i < n) {
-        const QChar c = texto.at(i);
-        if (c == u'<') {
-            if (!conservar(MarcadoCompleto())) escapar(QStringLiteral("&lt;"));
-        } else if (c == u'&') {
-            if (!conservar(ReferenciaCompleta())) escapar(QStringLiteral("&amp;"));
-        } else if (c == u'>') {
-            escapar(QStringLiteral("&gt;"));
-        } else {
-            r.Texto += c;
-            ++i;
+// Escapes the markup characters of a text: with `conservarMarcado`, only those outside a
+// complete tag, comment, CDATA section, processing instruction or predefined/numeric
+// reference; otherwise every one of them. Linear: a tag is looked for only up to the next
+// "<", and the ends of CDATA sections and processing instructions are searched for once.
+class Escapador {
+public:
+    Escapador(const QString& texto, bool conservarMarcado)
+        : d_(reinterpret_cast<const char16_t*>(texto.utf16())), n_(texto.size()), conservar_(conservarMarcado) {}
+
+    tCuerpoHabla Escapar() {
+        tCuerpoHabla r;
+        r.Texto.reserve(n_ + n_ / 8);
+        qsizetype tramo = 0;   // start of the text not yet copied
+        qsizetype i = 0;
+        auto escapar = [&](QStringView sustituto) {
+            r.Texto.append(QStringView(d_ + tramo, i - tramo));
+            r.Escapes.append({int(i), int(r.Texto.size()), int(sustituto.size())});
+            r.Texto.append(sustituto);
+            tramo = ++i;
+        };
+        while (i < n_) {
+            const char16_t c = d_[i];
+            if (c == u'<') {
+                const qsizetype largo = conservar_ ? Construccion(i) : 0;
+                if (largo > 0) {
+                    i += largo;
+                } else {
+                    escapar(u"&lt;");
+                }
+            } else if (c == u'&') {
+                const qsizetype largo = conservar_ ? Referencia(i) : 0;
+                if (largo > 0) {
+                    i += largo;
+                } else {
+                    escapar(u"&amp;");
+                }
+            } else if (c == u'>') {
+                escapar(u"&gt;");
+            } else {
+                ++i;
+            }
+        }
+        r.Texto.append(QStringView(d_ + tramo, n_ - tramo));
+        return r;
+    }
+
+private:
+    bool Sigue(qsizetype i, QStringView que) const { return QStringView(d_ + i, n_ - i).startsWith(que); }
+
+    // The next `fin` at or after desde, remembered: desde only grows, so every search covers
+    // new text.
+    qsizetype Proximo(QStringView fin, qsizetype desde, qsizetype& recuerdo) const {
+        if (recuerdo == -1) return -1;   // none after an earlier point
+        if (recuerdo >= desde) return recuerdo;
+        recuerdo = QStringView(d_, n_).indexOf(fin, desde);
+        return recuerdo;
+    }
+
+    // Length of the complete construct that starts at the "<" at i, 0 when there is none.
+    qsizetype Construccion(qsizetype i) {
+        if (Sigue(i, u"<!--")) {
+            // No "--" inside a comment: the first one after the opening must close it.
+            const qsizetype j = QStringView(d_, n_).indexOf(u"--", i + 4);
+            return j >= 0 && j + 2 < n_ && d_[j + 2] == u'>' ? j + 3 - i : 0;
+        }
+        if (Sigue(i, u"<![CDATA[")) {
+            const qsizetype j = Proximo(u"]]>", i + 9, finCdata_);
+            return j >= 0 ? j + 3 - i : 0;
+        }
+        if (Sigue(i, u"<?")) {
+            if (i + 2 >= n_ || !InicioDeNombre(QChar(d_[i + 2]))) return 0;
+            const qsizetype j = Proximo(u"?>", i + 3, finInstruccion_);
+            return j >= 0 ? j + 2 - i : 0;
+        }
+        // A start, end or empty tag; nothing in it may be a "<", so the search ends there.
+        qsizetype j = i + 1;
+        if (j < n_ && d_[j] == u'/') ++j;
+        if (!Nombre(j)) return 0;
+        for (;;) {
+            const qsizetype antes = j;
+            while (j < n_ && QChar(d_[j]).isSpace()) ++j;
+            if (j >= n_) return 0;
+            if (d_[j] == u'>') return j + 1 - i;
+            if (d_[j] == u'/') return j + 1 < n_ && d_[j + 1] == u'>' ? j + 2 - i : 0;
+            if (j == antes || !Nombre(j)) return 0;
+            while (j < n_ && QChar(d_[j]).isSpace()) ++j;
+            if (j >= n_ || d_[j] != u'=') return 0;
+            ++j;
+            while (j < n_ && QChar(d_[j]).isSpace()) ++j;
+            if (j >= n_ || (d_[j] != u'"' && d_[j] != u'\'')) return 0;
+            const char16_t comilla = d_[j++];
+            while (j < n_ && d_[j] != comilla && d_[j] != u'<') ++j;
+            if (j >= n_ || d_[j] != comilla) return 0;
+            ++j;
         }
     }
-    return r;
+
+    bool Nombre(qsizetype& j) const {
+        if (j >= n_ || !InicioDeNombre(QChar(d_[j]))) return false;
+        ++j;
+        while (j < n_ && CaracterDeNombre(QChar(d_[j]))) ++j;
+        return true;
+    }
+
+    // Length of the predefined or numeric reference at the "&" at i, 0 when there is none.
+    qsizetype Referencia(qsizetype i) const {
+        qsizetype fin = -1;
+        for (qsizetype j = i + 1; j < n_ && j - i <= 12; ++j) {
+            if (d_[j] == u';') {
+                fin = j;
+                break;
+            }
+        }
+        if (fin < 0) return 0;
+        const QStringView nombre(d_ + i + 1, fin - i - 1);
+        if (nombre == u"amp" || nombre == u"lt" || nombre == u"gt" || nombre == u"quot" || nombre == u"apos")
+            return fin + 1 - i;
+        if (!nombre.startsWith(u'#')) return 0;
+        bool bien = false;
+        const bool hex = nombre.startsWith(u"#x") || nombre.startsWith(u"#X");
+        const uint codigo = hex ? nombre.mid(2).toUInt(&bien, 16) : nombre.mid(1).toUInt(&bien, 10);
+        if (!bien || codigo == 0 || codigo > 0x10FFFF || (codigo >= 0xD800 && codigo <= 0xDFFF)) return 0;
+        return fin + 1 - i;
+    }
+
+    const char16_t* d_;
+    const qsizetype n_;
+    const bool conservar_;
+    qsizetype finCdata_ = -2;         // -2: not searched yet
+    qsizetype finInstruccion_ = -2;
+};
+
+// Position in the original text for a position in the body. A position inside an escape
+// gives the escaped character's start (`haciaAtras`) or its end.
+int PosicionOriginal(const tCuerpoHabla& cuerpo, int b, bool haciaAtras) {
+    const auto& e = cuerpo.Escapes;
+    // Escapes that end at or before b.
+    const auto fin = std::partition_point(e.begin(), e.end(), [b](const tCuerpoHabla::tEscape& x) {
+        return x.Cuerpo + x.Longitud <= b;
+    });
+    if (fin != e.end() && fin->Cuerpo < b) return haciaAtras ? fin->Original : fin->Original + 1;
+    if (fin == e.begin()) return b;
+    const auto& ultimo = *(fin - 1);
+    return b - ((ultimo.Cuerpo + ultimo.Longitud) - (ultimo.Original + 1));
+}
+
+// The body and the whole string for Speak (`completo`).
+tCuerpoHabla Preparar(const QString& texto, const QString& apertura, QString& completo) {
+    tCuerpoHabla tal;
+    tal.Texto = SinCaracteresProhibidos(texto);
+    completo = apertura + tal.Texto + EtiquetasCierre;
+    if (!platform::speech::ComprobarMarcado(completo)) return tal;
+
+    // Stray "&", "<", ">" beside real markup are the text's own characters.
+    const int largoApertura = int(apertura.size());
+    tCuerpoHabla escapado = Escapador(tal.Texto, true).Escapar();
+    completo = apertura + escapado.Texto + EtiquetasCierre;
+    const auto fallo = platform::speech::ComprobarMarcado(completo);
+    if (!fallo) return escapado;
+
+    if (platform::speech::NombraEtiquetaConocida(tal.Texto)) {
+        // Meant as speech markup but broken: handed over as it stands, for the engine to refuse.
+        // Read alone, the text shows its fault where it is: a tag left open is reported at
+        // that tag, not at the closing markup around it.
+        const auto propio = platform::speech::ComprobarMarcado(escapado.Texto);
+        const int b = std::clamp(propio ? propio->posicion : fallo->posicion - largoApertura, 0,
+                                 int(escapado.Texto.size()));
+        tal.Fallo = std::clamp(PosicionOriginal(escapado, b, true), 0, int(tal.Texto.size()));
+        completo = apertura + tal.Texto + EtiquetasCierre;
+        return tal;
+    }
+    // Not speech markup at all: every markup character is spoken as it is.
+    tCuerpoHabla literal = Escapador(tal.Texto, false).Escapar();
+    completo = apertura + literal.Texto + EtiquetasCierre;
+    return literal;
 }
 
 }  // namespace
 
 tCuerpoHabla CuerpoHabla(const QString& texto, const QString& apertura) {
-    tCuerpoHabla tal;
-    tal.Texto = SinCaracteresProhibidos(texto);
-    if (MarcadoBienFormado(apertura + tal.Texto + EtiquetasCierre)) return tal;
-    tCuerpoHabla escapado = Escapado(tal.Texto);
-    if (MarcadoBienFormado(apertura + escapado.Texto + EtiquetasCierre)) return escapado;
-    return tal;
+    QString completo;
+    return Preparar(texto, apertura, completo);
 }
 
 tTextoHabla PrepararTextoHabla(const QString& textoMemo, int selStart, int selLength,
@@ -124,31 +264,13 @@ tTextoHabla PrepararTextoHabla(const QString& textoMemo, int selStart, int selLe
     const QString apertura = EtiquetasApertura(volumen, velocidad, tono);
     h.LongitudEtiquetas = int(apertura.size());
     h.LongitudLeida = int(leido.size());
-    h.Cuerpo = CuerpoHabla(leido, apertura);
-    h.Texto = apertura + h.Cuerpo.Texto + EtiquetasCierre;
+    h.Cuerpo = Preparar(leido, apertura, h.Texto);
     return h;
 }
 
-namespace {
-
-// Position in the original text for a position in the body. A position inside an escape
-// gives the escaped character's start (`haciaAtras`) or its end.
-int PosicionOriginal(const tCuerpoHabla& cuerpo, int b, bool haciaAtras) {
-    const auto& e = cuerpo.Escapes;
-    // Escapes that end at or before b.
-    const auto fin = std::partition_point(e.begin(), e.end(), [b](const tCuerpoHabla::tEscape& x) {
-        return x.Cuerpo + x.Longitud <= b;
-    });
-    if (fin != e.end() && fin->Cuerpo < b) return haciaAtras ? fin->Original : fin->Original + 1;
-    if (fin == e.begin()) return b;
-    const auto& ultimo = *(fin - 1);
-    return b - ((ultimo.Cuerpo + ultimo.Longitud) - (ultimo.Original + 1));
-}
-
-}  // namespace
-
 tSeleccionMemo SeleccionPalabra(const tTextoHabla& habla, int characterPosition, int length) {
-    const int largoCuerpo = int(habla.Cuerpo.Texto.size());
+    const int largoCuerpo =
+        std::max(0, int(habla.Texto.size()) - habla.LongitudEtiquetas - int(EtiquetasCierre.size()));
     const int inicioCuerpo = std::clamp(characterPosition - habla.LongitudEtiquetas, 0, largoCuerpo);
     const int finCuerpo = std::clamp(characterPosition - habla.LongitudEtiquetas + std::max(length, 0),
                                      inicioCuerpo, largoCuerpo);

@@ -2,12 +2,14 @@
 // The text that Speak hands to the speech engine, and the way back from the engine's word
 // positions to the memo.
 //
-// The memo's text goes into the markup as it stands whenever it is well-formed markup, so the
-// user (and the markup demonstration) can write speech tags in it. Ordinary text with a "&"
-// or "<" that belongs to no tag ("Fish & chips", "a < b") would make the engine refuse the
-// whole string, so such characters are escaped instead; the word positions are then mapped
-// back through the escapes. Text whose tags are themselves broken is handed over unchanged,
-// and the engine's refusal brings the "SpeechError" warning, which asks to check the tags.
+// The memo's text goes into the markup as it stands whenever it is well-formed speech markup,
+// so the user (and the markup demonstration) can write speech tags in it. A "&", "<" or ">"
+// that belongs to no tag ("Fish & chips", "a < b") is escaped. Text that still is no markup
+// and names none of the speech tags the engine understands ("if x<y>z then", "Use <br>",
+// HTML from a web page) is spoken literally: every markup character is escaped. The word
+// positions are mapped back through the escapes. Only text that names a speech tag and is
+// broken is refused, with the memo position of its first fault. Every step is linear in the
+// length of the text.
 #include <QList>
 #include <QString>
 
@@ -30,13 +32,15 @@ struct tCuerpoHabla {
     };
     QString Texto;
     QList<tEscape> Escapes;   // in text order; empty when the text went in as it stands
+    int Fallo = -1;           // broken speech markup: position of its first fault in the
+                              // original text (Texto is then the text as it stands)
 };
 
 // The text that goes between the opening and closing markup: characters that XML does not
-// allow at all become blanks (one for one); then, unless `apertura` + text + closing markup is
-// already well formed, every "&", "<" and ">" outside a complete tag, comment, CDATA section,
-// processing instruction or predefined/numeric reference is escaped; if even that is not well
-// formed, the text goes in as it stands (with the blanks) and the engine will refuse it.
+// allow at all become blanks (one for one); then the text as it stands if `apertura` + text +
+// closing markup is speech markup; else with its stray markup characters escaped if that is
+// markup; else, when the text names a speech tag, as it stands with Fallo set; else with every
+// markup character escaped.
 tCuerpoHabla CuerpoHabla(const QString& texto, const QString& apertura);
 
 // Everything Speak needs, and what the word events need afterwards.
@@ -45,7 +49,7 @@ struct tTextoHabla {
     int InicioLectura = 0;      // memo position of the first spoken character
     int LongitudEtiquetas = 0;  // length of the opening markup
     int LongitudLeida = 0;      // memo units spoken (selection length, or the whole text)
-    tCuerpoHabla Cuerpo;
+    tCuerpoHabla Cuerpo;        // (HablarTexto keeps only its escapes)
 };
 
 // From the memo's text and selection (positions in UTF-16 code units, CR LF counting two):

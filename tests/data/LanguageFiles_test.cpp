@@ -40,7 +40,7 @@ constexpr const char* kClaves[] = {
     "VoiceSpeed", "VoicePitch", "WindowRes",
     // Update check, error handler, dropped files, speaking, text improvement, options
     "UpdateChekFail", "Internet", "UpdateRetry", "UpdateCancel", "UpdateNew", "UpdateDownload", "DlgErrorMsg1",
-    "DlgErrorMsg2", "ImportTooManyFiles", "ImportIncompatibleFile", "NewConfirm", "SpeechError",
+    "DlgErrorMsg2", "ImportTooManyFiles", "ImportIncompatibleFile", "NewConfirm", "SpeechError", "SpeechErrorAt",
     "ConfigTextImproving", "ConfigSave", "ConfigTextSaveError1", "ConfigTextSaveError2",
     // Import, WAV export, demonstration, rating, list editor, file dialog
     "ImportProcess", "ImportError1", "ImportErrorDOC", "ImportError2", "ImportTooSlow", "DlgTextFiles", "DlgWordFiles",

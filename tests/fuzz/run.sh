@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the document readers with clang (address and undefined-
+# Builds the libFuzzer targets of the document readers and of the speech-markup reader with clang (address and undefined-
 # behaviour sanitizers) and runs each for a bounded time. Not part of the normal build or
 # of ctest.
 #   bash tests/fuzz/run.sh [seconds per target, default 120] [target...]
 # (clang and its fuzzer run-time: bash tools/deps.sh --fuzz)
-# Targets: rtf ooxml texto. The growing corpus and any crash files go to build-fuzz/ (or
-# $FUZZ_BUILD); the committed seeds in tests/fuzz/corpus/ are only read.
+# Targets: rtf ooxml texto marcado. The growing corpus and any crash files go to build-fuzz/
+# (or $FUZZ_BUILD); the committed seeds in tests/fuzz/corpus/ are only read.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 segundos=${1:-120}
 shift || true
 objetivos=("$@")
-[ ${#objetivos[@]} -gt 0 ] || objetivos=(rtf ooxml texto)
+[ ${#objetivos[@]} -gt 0 ] || objetivos=(rtf ooxml texto marcado)
 salida=${FUZZ_BUILD:-build-fuzz}
 mkdir -p "$salida/obj"
 
@@ -22,7 +22,8 @@ banderas=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -fsanitize=address,und
 bibliotecas=($(pkg-config --libs $paquetes))
 
 # The readers under test, compiled once with the sanitizers.
-fuentes=(src/platform/documents/*.cpp src/platform/text/TextoArchivo.cpp)
+fuentes=(src/platform/documents/*.cpp src/platform/text/TextoArchivo.cpp
+         src/platform/speech/{MarcadoSapi,TextoHablado,EntradaEspeak,LecturaHablada}.cpp src/speech/HablaTexto.cpp)
 objetos=()
 for f in "${fuentes[@]}"; do
   o="$salida/obj/$(basename "${f%.cpp}").o"
@@ -32,7 +33,7 @@ for f in "${fuentes[@]}"; do
   objetos+=("$o")
 done
 
-declare -A diccionario=([rtf]=tests/fuzz/rtf.dict [ooxml]=tests/fuzz/xml.dict [texto]=)
+declare -A diccionario=([rtf]=tests/fuzz/rtf.dict [ooxml]=tests/fuzz/xml.dict [texto]= [marcado]=tests/fuzz/marcado.dict)
 fallos=0
 for t in "${objetivos[@]}"; do
   programa="$salida/fuzz_$t"

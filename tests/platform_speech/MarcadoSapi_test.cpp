@@ -1,12 +1,15 @@
 // Reading the speech API's markup: spoken text, positions back into the caller's string,
 // prosody runs, malformed markup; and the string handed to espeak-ng with its position map.
 #include "platform/speech/EntradaEspeak.h"
+#include "platform/speech/LecturaHablada.h"
 #include "platform/speech/MarcadoSapi.h"
 #include "platform/vcl/Excepciones.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <algorithm>
 
 using namespace platform::speech;
 
@@ -26,8 +29,8 @@ TEST(MarcadoSapi, TagsAreRemovedAndEntitiesReadWithTheirSourcePositions) {
     const TextoHablado t = AnalizarMarcado(fuente, true);
     EXPECT_EQ(t.texto, QStringLiteral("Tom & Jerry \u00e9t\u00e9 ") + QString::fromUcs4(U"\U0001F600") + u'!');
     const int amp = static_cast<int>(t.texto.indexOf(u'&'));
-    EXPECT_EQ(t.origen[amp], fuente.indexOf(u"&amp;"));
-    EXPECT_EQ(t.origenFin[amp] - t.origen[amp], 5);
+    EXPECT_EQ(t.Origen(amp), fuente.indexOf(u"&amp;"));
+    EXPECT_EQ(t.OrigenFin(amp) - t.Origen(amp), 5);
     EXPECT_EQ(PalabraFuente(t, amp), QStringLiteral("&amp;"));
     EXPECT_EQ(PalabraFuente(t, static_cast<int>(t.texto.indexOf(u"Jerry")) + 2), QStringLiteral("Jerry"));
     EXPECT_EQ(PalabraFuente(t, static_cast<int>(t.texto.indexOf(u"\u00e9t"))), QStringLiteral("&#233;t&#xE9;"));
@@ -75,7 +78,7 @@ TEST(MarcadoSapi, SilenceAndTextOutsideTagsAreKept) {
     EXPECT_EQ(t.tramos[2].inicio, t.texto.indexOf(u"three"));
     // After a pause the same prosody goes on in a new run.
     EXPECT_EQ(t.tramos[3].prosodia.volumen, 100);
-    EXPECT_EQ(t.fuente.mid(t.origen[static_cast<size_t>(t.texto.indexOf(u"three"))], 5), QStringLiteral("three"));
+    EXPECT_EQ(t.fuente.mid(t.Origen(static_cast<int>(t.texto.indexOf(u"three"))), 5), QStringLiteral("three"));
 }
 
 TEST(MarcadoSapi, MalformedMarkupRaises) {
@@ -156,4 +159,161 @@ TEST(EntradaEspeak, RateAndPitchScales) {
     EXPECT_EQ(TonoEspeak(-10), 0);
     EXPECT_EQ(TonoEspeak(0), 50);
     EXPECT_EQ(TonoEspeak(10), 100);
+}
+
+TEST(MarcadoSapi, NumbersFarOutsideTheirRangeAreClamped) {
+    struct Caso {
+        const char* fuente;
+        Prosodia esperada;
+    };
+    const Caso casos[] = {
+        {"<volume level=\"1e10\">x</volume>", {100, 0, 0}},
+        {"<volume level=\"-1e10\">x</volume>", {0, 0, 0}},
+        {"<volume level=\"1e308\">x</volume>", {100, 0, 0}},
+        {"<volume level=\"nan\">x</volume>", {100, 0, 0}},
+        {"<rate absspeed=\"3e9\">x</rate>", {100, 10, 0}},
+        {"<rate absspeed=\"2\"><rate speed=\"-1e10\">x</rate></rate>", {100, -10, 0}},
+        {"<pitch absmiddle=\"-5e12\">x</pitch>", {100, 0, -10}},
+        {"<pitch middle=\"1e10\">x</pitch>", {100, 0, 10}},
+    };
+    for (const Caso& c : casos) {
+        const TextoHablado t = AnalizarMarcado(QString::fromUtf8(c.fuente), true);
+        ASSERT_EQ(t.tramos.size(), 1u) << c.fuente;
+        EXPECT_EQ(t.tramos[0].prosodia, c.esperada) << c.fuente;
+    }
+    const TextoHablado silencio = AnalizarMarcado(QStringLiteral("a<silence msec=\"1e12\"/>b"), true);
+    ASSERT_EQ(silencio.tramos.size(), 3u);
+    EXPECT_EQ(silencio.tramos[1].silencioMs, 60'000);
+}
+
+TEST(MarcadoSapi, FaultsAreReportedWhereTheyAre) {
+    struct Caso {
+        const char* fuente;
+        int posicion;
+    };
+    const Caso casos[] = {
+        {"ab <volume level=\"5\">never closed", 3},   // at the tag that is left open
+        {"<rate><volume>x</rate></volume>", 15},
+        {"Tom & Jerry", 4},
+        {"<!-- never closed", 0},
+        {"x <?pi never closed", 2},
+    };
+    for (const Caso& c : casos) {
+        const auto fallo = ComprobarMarcado(QString::fromUtf8(c.fuente));
+        ASSERT_TRUE(fallo) << c.fuente;
+        EXPECT_EQ(fallo->posicion, c.posicion) << c.fuente;
+        EXPECT_TRUE(fallo->Mensaje().contains(QStringLiteral("position %1").arg(c.posicion))) << c.fuente;
+    }
+    EXPECT_FALSE(ComprobarMarcado(QStringLiteral("<a><!-- c --><?p x?><![CDATA[<&>]]>&#65;</a>")));
+}
+
+TEST(MarcadoSapi, NamesOfTheUnderstoodTags) {
+    for (const char* s : {"<volume level=\"5\">", "a </RATE> b", "<pitch/>", "<Silence msec=\"1\">", "<spell",
+                          "x<context id=\"d\">"})
+        EXPECT_TRUE(NombraEtiquetaConocida(QString::fromUtf8(s))) << s;
+    for (const char* s : {"if x<y>z then", "Use <br> for breaks", "<p>Hi</p>", "<volumen>", "<rates>", "volume",
+                          "< volume>", "<spelling>"})
+        EXPECT_FALSE(NombraEtiquetaConocida(QString::fromUtf8(s))) << s;
+}
+
+// Reading a piece at a time gives what reading at once gives, whatever the size of the pieces.
+TEST(MarcadoSapi, ReadingInPiecesIsReadingAtOnce) {
+    const QString fuentes[] = {
+        QStringLiteral("<volume level=\"50\">Tom &amp; Jerry &#233;t&#xE9; &#x1F600;!</volume> two "
+                       "<silence msec=\"100\"/>three <rate speed=\"3\"><spell>AB</spell> fin</rate><![CDATA[<x>]]>."),
+        QStringLiteral("<pitch absmiddle=\"2\">") + QString(5000, u'a') + QStringLiteral(" b. c</pitch>"),
+    };
+    for (const QString& fuente : fuentes) {
+        const TextoHablado entero = AnalizarMarcado(fuente, true);
+        for (int pieza : {1, 3, 64}) {
+            TextoHablado t;
+            LectorMarcado lector(fuente, true);
+            while (!lector.Terminado()) lector.Leer(t, pieza);
+            ASSERT_EQ(t.texto, entero.texto) << pieza;
+            ASSERT_EQ(t.tramos.size(), entero.tramos.size()) << pieza;
+            for (size_t k = 0; k < t.tramos.size(); ++k) {
+                EXPECT_EQ(t.tramos[k].inicio, entero.tramos[k].inicio);
+                EXPECT_EQ(t.tramos[k].fin, entero.tramos[k].fin);
+                EXPECT_EQ(t.tramos[k].prosodia, entero.tramos[k].prosodia);
+                EXPECT_EQ(t.tramos[k].silencioMs, entero.tramos[k].silencioMs);
+            }
+            for (int i = 0; i < t.texto.size(); ++i) {
+                ASSERT_EQ(t.Origen(i), entero.Origen(i)) << pieza << " " << i;
+                ASSERT_EQ(t.OrigenFin(i), entero.OrigenFin(i)) << pieza << " " << i;
+            }
+        }
+    }
+}
+
+TEST(LecturaHablada, PiecesEndAtSentencesAndSkipsFindThem) {
+    QString cuerpo;
+    for (int i = 0; i < 60; ++i) cuerpo += QStringLiteral("Sentence number %1 is here and it goes on for a while. ").arg(i);
+    const QString fuente = QStringLiteral("<volume level=\"80\">") + cuerpo + QStringLiteral("</volume>");
+    LecturaHablada lectura(fuente, true);
+    const TextoHablado entero = AnalizarMarcado(fuente, true);
+    const std::vector<int> oraciones = entero.InicioOraciones();
+    QString dicho;
+    int desde = 0, piezas = 0;
+    while (auto p = lectura.Siguiente(desde)) {
+        EXPECT_EQ(p->desde, desde);
+        EXPECT_GT(p->hasta, desde);
+        EXPECT_EQ(p->entrada.base.volumen, 80);
+        if (p->hasta < entero.texto.size())
+            EXPECT_TRUE(std::binary_search(oraciones.begin(), oraciones.end(), p->hasta)) << p->hasta;
+        dicho += entero.texto.mid(p->desde, p->hasta - p->desde);
+        desde = p->hasta;
+        ++piezas;
+    }
+    EXPECT_EQ(dicho, entero.texto);
+    EXPECT_GT(piezas, 5) << "a long text goes in pieces";
+
+    // Skips read ahead as far as they need and land where sentences start.
+    LecturaHablada otra(fuente, true);
+    ASSERT_TRUE(otra.Siguiente(0));
+    const int enLaTercera = oraciones[2] + 5;
+    DestinoSalto d = otra.Saltar(enLaTercera, 30);
+    EXPECT_EQ(d.saltadas, 30);
+    EXPECT_FALSE(d.fin);
+    EXPECT_EQ(d.desde, oraciones[32]);
+    d = otra.Saltar(enLaTercera, -5);
+    EXPECT_EQ(d.saltadas, -2);
+    EXPECT_EQ(d.desde, oraciones[0]);
+    d = otra.Saltar(oraciones[58], 5);
+    EXPECT_TRUE(d.fin);
+    EXPECT_EQ(d.saltadas, 1);
+    int inicio = 0, largo = 0;
+    otra.PalabraEn(oraciones[40] + 1, inicio, largo);
+    EXPECT_EQ(fuente.mid(inicio, largo), QStringLiteral("Sentence"));
+}
+
+TEST(LecturaHablada, ATextWithoutSentenceEndsIsCutAtWhiteSpace) {
+    QString cuerpo;
+    for (int i = 0; i < 3000; ++i) cuerpo += QStringLiteral("word ");
+    LecturaHablada lectura(cuerpo, false);
+    int desde = 0;
+    while (auto p = lectura.Siguiente(desde)) {
+        EXPECT_LE(p->hasta - p->desde, PiezaMaxima);
+        if (p->hasta < cuerpo.size()) EXPECT_EQ(cuerpo.at(p->hasta - 1), u' ');
+        desde = p->hasta;
+    }
+    EXPECT_EQ(desde, cuerpo.size());
+}
+
+TEST(EntradaEspeak, APieceHoldsItsTextAndThePauseAtItsEnd) {
+    const TextoHablado t = AnalizarMarcado(
+        QStringLiteral("<volume level=\"50\">One two.</volume><silence msec=\"300\"/> Three <rate absspeed=\"4\">four</rate>"),
+        true);
+    const int tres = static_cast<int>(t.texto.indexOf(u"Three"));
+    const int corte = static_cast<int>(t.texto.indexOf(u' ', tres));
+    const EntradaEspeak primera = ConstruirEntrada(t, 0, tres - 1);
+    EXPECT_NE(primera.utf8.find("One two."), std::string::npos);
+    EXPECT_NE(primera.utf8.find("<break time=\"300ms\"/>"), std::string::npos) << primera.utf8;
+    const EntradaEspeak segunda = ConstruirEntrada(t, tres - 1, corte);
+    EXPECT_EQ(segunda.utf8.find("break"), std::string::npos) << "the pause is spoken once";
+    EXPECT_EQ(segunda.utf8.find("four"), std::string::npos);
+    EXPECT_NE(segunda.utf8.find("Three"), std::string::npos);
+    EXPECT_EQ(segunda.base.volumen, 100);
+    const EntradaEspeak tercera = ConstruirEntrada(t, corte);
+    EXPECT_EQ(tercera.base.velocidad, 0);
+    EXPECT_NE(tercera.utf8.find("four"), std::string::npos);
 }

@@ -1,5 +1,7 @@
 #include "speech/HablaTexto.h"
 
+#include "platform/speech/MarcadoSapi.h"
+
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -117,12 +119,13 @@ TEST(CuerpoHabla, StrayMarkupCharactersAreEscapedAndPositionsKept) {
         // Ordinary text next to a real tag: the tag is kept.
         {QStringLiteral("<volume level=\"50\">R&D</volume> <3"),
          QStringLiteral("<volume level=\"50\">R&amp;D</volume> &lt;3")},
-        {QStringLiteral("]]> fin"), QStringLiteral("]]&gt; fin")},
+        {QStringLiteral("]]> fin & co"), QStringLiteral("]]&gt; fin &amp; co")},
     };
     for (const auto& c : casos) {
         Habla h(c.memo);
         EXPECT_EQ(h.h.Cuerpo.Texto, c.cuerpo) << c.memo.toStdString();
         EXPECT_TRUE(MarcadoBienFormado(h.h.Texto)) << c.memo.toStdString();
+        EXPECT_FALSE(platform::speech::ComprobarMarcado(h.h.Texto)) << c.memo.toStdString();
     }
 
     // Word positions after escapes land on the memo's words; a word holding an escaped
@@ -140,14 +143,59 @@ TEST(CuerpoHabla, StrayMarkupCharactersAreEscapedAndPositionsKept) {
     EXPECT_EQ(h.Seleccionado(SeleccionPalabra(h.h, amp + 2, 1)), QStringLiteral("&"));
 }
 
-TEST(CuerpoHabla, BrokenTagsAreHandedOverForTheEngineToRefuse) {
-    for (const QString& memo : {QStringLiteral("<volume level=\"50\">sin cierre"),
-                                QStringLiteral("a <b>negrita</i> c"),
-                                QStringLiteral("</volume> fuera")}) {
+// What goes in as markup, what is spoken literally and what is refused, with where.
+TEST(CuerpoHabla, MarkupLiteralTextOrRefusal) {
+    struct Caso {
+        QString memo;
+        QString cuerpo;   // the body handed over
+        int fallo;        // -1: spoken; otherwise the memo position of the fault
+    };
+    const Caso casos[] = {
+        // Plain text with pieces that look like tags: spoken as it is written.
+        {QStringLiteral("if x<y>z then"), QStringLiteral("if x&lt;y&gt;z then"), -1},
+        {QStringLiteral("Use <br> for breaks"), QStringLiteral("Use &lt;br&gt; for breaks"), -1},
+        {QStringLiteral("a <b>negrita</i> c"), QStringLiteral("a &lt;b&gt;negrita&lt;/i&gt; c"), -1},
+        {QStringLiteral("x <?a x <![CDATA[ y"), QStringLiteral("x &lt;?a x &lt;![CDATA[ y"), -1},
+        // HTML from a web page: well formed, so its tags are read (and ignored)...
+        {QStringLiteral("<p>Hola <b>mundo</b> &amp; m\u00e1s</p>"), QStringLiteral("<p>Hola <b>mundo</b> &amp; m\u00e1s</p>"), -1},
+        // ...and when it is not, it is spoken literally.
+        {QStringLiteral("<p>Hola&nbsp;mundo<br></p>"), QStringLiteral("&lt;p&gt;Hola&amp;nbsp;mundo&lt;br&gt;&lt;/p&gt;"), -1},
+        // Real speech markup goes in as it stands.
+        {QStringLiteral("Hola <volume level=\"50\">bajo</volume> &#65;."), QStringLiteral("Hola <volume level=\"50\">bajo</volume> &#65;."), -1},
+        // Broken speech markup is refused, at the memo position of its first fault.
+        {QStringLiteral("<volume level=\"50\">sin cierre"), QStringLiteral("<volume level=\"50\">sin cierre"), 0},
+        {QStringLiteral("</volume> fuera"), QStringLiteral("</volume> fuera"), 0},
+        {QStringLiteral("Tom & Jerry\r\n<rate absspeed=\"2\">r\u00e1pido</pitch>"),
+         QStringLiteral("Tom & Jerry\r\n<rate absspeed=\"2\">r\u00e1pido</pitch>"), 38},
+        {QStringLiteral("a < b <Silence msec=\"5\">"), QStringLiteral("a < b <Silence msec=\"5\">"), 6},
+    };
+    for (const auto& c : casos) {
+        Habla h(c.memo);
+        EXPECT_EQ(h.h.Cuerpo.Texto, c.cuerpo) << c.memo.toStdString();
+        EXPECT_EQ(h.h.Cuerpo.Fallo, c.fallo) << c.memo.toStdString();
+        if (c.fallo < 0)
+            EXPECT_FALSE(platform::speech::ComprobarMarcado(h.h.Texto)) << c.memo.toStdString();
+    }
+
+    // Spoken literally, a word still selects its own characters in the memo.
+    Habla literal(QStringLiteral("Use <br> now"));
+    EXPECT_EQ(literal.Seleccionado(literal.Palabra(QStringLiteral("now"))), QStringLiteral("now"));
+    EXPECT_EQ(literal.Seleccionado(literal.Palabra(QStringLiteral("&lt;br&gt;"))), QStringLiteral("<br>"));
+
+}
+
+// Texts built to make a backtracking search slow are prepared like any other (the time is
+// measured by the speech benchmarks).
+TEST(CuerpoHabla, HostileTextsArePrepared) {
+    for (const QString& trozo : {QStringLiteral("<?a x"), QStringLiteral("<![CDATA[x"), QStringLiteral("<!--"),
+                                 QStringLiteral("<a b='"), QStringLiteral("&#"), QStringLiteral("<volume ")}) {
+        const QString memo = trozo.repeated(20000);
         Habla h(memo);
-        EXPECT_EQ(h.h.Cuerpo.Texto, memo);
-        EXPECT_TRUE(h.h.Cuerpo.Escapes.isEmpty());
-        EXPECT_FALSE(MarcadoBienFormado(h.h.Texto)) << memo.toStdString();
+        if (h.h.Cuerpo.Fallo < 0) {
+            EXPECT_FALSE(platform::speech::ComprobarMarcado(h.h.Texto)) << trozo.toStdString();
+        } else {
+            EXPECT_TRUE(platform::speech::NombraEtiquetaConocida(memo));
+        }
     }
 }
 

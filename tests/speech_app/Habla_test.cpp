@@ -25,3 +25,16 @@ TEST(HablarTexto, EveryFailureIsCaught) {
     EXPECT_FALSE(HablarTexto(QStringLiteral("x"), 0, 0, 100, 0, 0, [](const QString&) { throw 42; }));
     EXPECT_FALSE(HablarTexto(QStringLiteral("x"), 0, 0, 100, 0, 0, [](const QString&) { vcl::Abort(); }));
 }
+
+TEST(HablarTexto, BrokenSpeechMarkupIsRefusedAtItsMemoPosition) {
+    bool llamado = false;
+    // The fault of a selection is counted from the start of the memo.
+    const QString memo = QStringLiteral("Before.\r\nThen <pitch middle=\"2\">x & y");
+    EXPECT_FALSE(HablarTexto(memo, 9, int(memo.size()) - 9, 100, 0, 0, [&](const QString&) { llamado = true; }));
+    EXPECT_FALSE(llamado);
+    EXPECT_EQ(PosicionFalloMarcado(), memo.indexOf(u'<'));
+    // Text that is no markup is spoken, and a success leaves no fault behind.
+    EXPECT_TRUE(HablarTexto(QStringLiteral("if x<y>z then"), 0, 0, 100, 0, 0, [&](const QString&) { llamado = true; }));
+    EXPECT_TRUE(llamado);
+    EXPECT_EQ(PosicionFalloMarcado(), -1);
+}

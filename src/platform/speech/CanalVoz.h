@@ -2,7 +2,7 @@
 // What one voice shares with the engine's worker thread: its audio output, the events of
 // its speech waiting for their audio to be played, and the streams not yet ended.
 #include "platform/audio/SalidaAudio.h"
-#include "platform/speech/TextoHablado.h"
+#include "platform/speech/LecturaHablada.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -37,7 +37,7 @@ public:
 struct Trabajo {
     uint64_t id = 0;
     int corriente = 0;
-    std::shared_ptr<const TextoHablado> texto;
+    std::shared_ptr<LecturaHablada> lectura;   // the text, read as speech goes on
     int desde = 0;                          // spoken-text position to start from
     QByteArray voz;                         // espeak-ng voice identifier
     int intereses = 0;                      // event interests (speech API bits)

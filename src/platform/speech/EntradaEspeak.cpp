@@ -94,14 +94,22 @@ int EntradaEspeak::PosicionTexto(int posicionEspeak) const {
     return -1;
 }
 
-EntradaEspeak ConstruirEntrada(const TextoHablado& texto, int desde) {
+EntradaEspeak ConstruirEntrada(const TextoHablado& texto, int desde, int hasta) {
+    if (hasta < 0) hasta = static_cast<int>(texto.texto.size());
     EntradaEspeak e;
-    e.utf8.reserve(static_cast<size_t>(texto.texto.size()) * 11 / 10 + 64);
-    e.posicion.reserve(static_cast<size_t>(texto.texto.size()) + 64);
+    e.utf8.reserve(static_cast<size_t>(std::max(hasta - desde, 0)) * 11 / 10 + 64);
+    e.posicion.reserve(static_cast<size_t>(std::max(hasta - desde, 0)) + 64);
+    // The runs that reach into [desde, hasta); pauses inside it or at its end.
+    const auto primero = std::partition_point(texto.tramos.begin(), texto.tramos.end(),
+                                              [desde](const Tramo& t) { return t.fin <= desde; });
+    auto ultimo = primero;
+    while (ultimo != texto.tramos.end() &&
+           (ultimo->inicio < hasta || (ultimo->silencioMs > 0 && ultimo->inicio == hasta)))
+        ++ultimo;
     bool hayBase = false;
-    for (const Tramo& t : texto.tramos) {
-        if (t.fin > desde && t.silencioMs == 0) {
-            e.base = t.prosodia;
+    for (auto t = primero; t != ultimo; ++t) {
+        if (t->silencioMs == 0) {
+            e.base = t->prosodia;
             hayBase = true;
             break;
         }
@@ -111,18 +119,18 @@ EntradaEspeak ConstruirEntrada(const TextoHablado& texto, int desde) {
     Constructor c(e);
     c.Marca("<speak>");
     const QString& s = texto.texto;
-    for (const Tramo& t : texto.tramos) {
-        if (t.silencioMs > 0) {
-            if (t.inicio > desde) c.Marca("<break time=\"" + std::to_string(t.silencioMs) + "ms\"/>");
+    for (auto t = primero; t != ultimo; ++t) {
+        if (t->silencioMs > 0) {
+            if (t->inicio > desde) c.Marca("<break time=\"" + std::to_string(t->silencioMs) + "ms\"/>");
             continue;
         }
-        if (t.fin <= desde) continue;
-        const std::string atributos = AtributosProsodia(t.prosodia, e.base);
+        const std::string atributos = AtributosProsodia(t->prosodia, e.base);
         if (!atributos.empty()) c.Marca("<prosody" + atributos + ">");
-        if (t.deletrear) c.Marca("<say-as interpret-as=\"characters\">");
-        for (int i = std::max(t.inicio, desde); i < t.fin; ++i) {
+        if (t->deletrear) c.Marca("<say-as interpret-as=\"characters\">");
+        const int fin = std::min(t->fin, hasta);
+        for (int i = std::max(t->inicio, desde); i < fin; ++i) {
             const QChar u = s.at(i);
-            if (u.isHighSurrogate() && i + 1 < t.fin && s.at(i + 1).isLowSurrogate()) {
+            if (u.isHighSurrogate() && i + 1 < fin && s.at(i + 1).isLowSurrogate()) {
                 c.Codigo(QChar::surrogateToUcs4(u, s.at(i + 1)), i);
                 ++i;
             } else if (u.isSurrogate()) {
@@ -131,7 +139,7 @@ EntradaEspeak ConstruirEntrada(const TextoHablado& texto, int desde) {
                 c.Codigo(u.unicode(), i);
             }
         }
-        if (t.deletrear) c.Marca("</say-as>");
+        if (t->deletrear) c.Marca("</say-as>");
         if (!atributos.empty()) c.Marca("</prosody>");
     }
     c.Marca("</speak>");

@@ -24,7 +24,8 @@ struct EntradaEspeak {
     int PosicionTexto(int posicionEspeak) const;
 };
 
-// Builds the input for the spoken text from position desde on (0 = all of it).
-EntradaEspeak ConstruirEntrada(const TextoHablado& texto, int desde = 0);
+// Builds the input for the spoken text [desde, hasta) (hasta -1: to the end), with the
+// pauses inside it and at its end.
+EntradaEspeak ConstruirEntrada(const TextoHablado& texto, int desde = 0, int hasta = -1);
 
 }  // namespace platform::speech

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform::speech {
 
@@ -26,6 +27,7 @@ struct Sintesis {
     const Trabajo* trabajo = nullptr;
     const EntradaEspeak* entrada = nullptr;
     int64_t escritas = 0;
+    int64_t inicioPieza = 0;   // samples of the take before the piece being synthesised
     bool detenida = false;
     double sumaCuadrados = 0;
     int enVentana = 0;
@@ -79,10 +81,12 @@ int AlSintetizar(short* audio, int cantidad, espeak_EVENT* eventos) {
                 // earlier clause; words only go forward.
                 if (pos < 0 || pos < s->ultimaPosicion) continue;
                 s->ultimaPosicion = pos;
-                const int64_t muestra = std::clamp<int64_t>(e->sample, s->escritas, s->escritas + cantidad);
+                // espeak-ng counts samples from the start of each synthesis call: one piece.
+                const int64_t muestra =
+                    std::clamp<int64_t>(s->inicioPieza + e->sample, s->escritas, s->escritas + cantidad);
                 EventoVoz ev = EventoBase(*s, EventoVoz::Tipo::Palabra, muestra);
                 ev.posicionTexto = pos;
-                t.texto->PalabraEn(pos, ev.posicion, ev.largo);
+                t.lectura->PalabraEn(pos, ev.posicion, ev.largo);
                 s->nuevos.push_back(ev);
             }
         }
@@ -193,21 +197,30 @@ void MotorEspeak::Bucle() {
 }
 
 void MotorEspeak::Ejecutar(const std::shared_ptr<CanalVoz>& canal, const Trabajo& trabajo) {
-    const EntradaEspeak entrada = ConstruirEntrada(*trabajo.texto, trabajo.desde);
     Sintesis s;
     s.canal = canal.get();
     s.trabajo = &trabajo;
-    s.entrada = &entrada;
     if (error_.isEmpty()) {
         if (trabajo.voz != vozActual_ && espeak_SetVoiceByName(trabajo.voz.constData()) == EE_OK)
             vozActual_ = trabajo.voz;
-        espeak_SetParameter(espeakRATE, PalabrasPorMinuto(entrada.base.velocidad), 0);
-        espeak_SetParameter(espeakPITCH, TonoEspeak(entrada.base.tono), 0);
-        espeak_SetParameter(espeakVOLUME, entrada.base.volumen, 0);
-        sintesisActual = &s;
-        espeak_Synth(entrada.utf8.c_str(), entrada.utf8.size() + 1, 0, POS_CHARACTER, 0,
-                     espeakCHARS_UTF8 | espeakSSML, nullptr, nullptr);
-        sintesisActual = nullptr;
+        // The text goes to espeak-ng a piece at a time, each read just before it is spoken.
+        for (int desde = trabajo.desde; !s.detenida;) {
+            const std::optional<PiezaHablada> pieza = trabajo.lectura->Siguiente(desde);
+            if (!pieza) break;
+            const EntradaEspeak& entrada = pieza->entrada;
+            s.entrada = &entrada;
+            s.inicioPieza = s.escritas;
+            espeak_SetParameter(espeakRATE, PalabrasPorMinuto(entrada.base.velocidad), 0);
+            espeak_SetParameter(espeakPITCH, TonoEspeak(entrada.base.tono), 0);
+            espeak_SetParameter(espeakVOLUME, entrada.base.volumen, 0);
+            sintesisActual = &s;
+            // A piece ends a sentence: it gets the pause a sentence gets, except the last.
+            espeak_Synth(entrada.utf8.c_str(), entrada.utf8.size() + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8 | espeakSSML | (pieza->ultima ? 0 : espeakENDPAUSE), nullptr, nullptr);
+            sintesisActual = nullptr;
+            if (!s.canal->Vigente(trabajo.generacion)) s.detenida = true;
+            desde = pieza->hasta;
+        }
     }
     bool completa = !s.detenida;
     if (completa && !trabajo.archivo) {
@@ -268,11 +281,7 @@ ResultadoSalto MotorEspeak::Saltar(const std::shared_ptr<CanalVoz>& puntero, int
     Trabajo t = *canal.enCurso;
     resultado.corriente = t.corriente;
     const int posicion = trabajoPosicion == t.id ? posicionTexto : t.desde;
-    const std::vector<int> oraciones = t.texto->InicioOraciones();
-    int actual = 0;
-    while (actual + 1 < static_cast<int>(oraciones.size()) && oraciones[actual + 1] <= posicion)
-        ++actual;
-    const int destino = actual + n;
+    const DestinoSalto destino = t.lectura->Saltar(posicion, n);
 
     ++canal.generacion;
     canal.eventos.erase(std::remove_if(canal.eventos.begin(), canal.eventos.end(),
@@ -282,16 +291,14 @@ ResultadoSalto MotorEspeak::Saltar(const std::shared_ptr<CanalVoz>& puntero, int
     for (Pendiente& p : cola_) {
         if (p.canal.get() == &canal) p.trabajo.generacion = canal.generacion;
     }
-    if (destino >= static_cast<int>(oraciones.size())) {
-        resultado.saltadas = static_cast<int>(oraciones.size()) - 1 - actual;
+    resultado.saltadas = destino.saltadas;
+    if (destino.fin) {
         resultado.finCorriente = true;
         canal.CerrarCorriente(t.corriente);
         return resultado;
     }
-    const int elegido = std::max(0, destino);
-    resultado.saltadas = elegido - actual;
     t.id = siguienteId_++;
-    t.desde = oraciones[elegido];
+    t.desde = destino.desde;
     t.generacion = canal.generacion;
     cola_.push_front({puntero, t});
     cambio_.notify_all();

@@ -47,9 +47,13 @@ int SpVoice::Speak(const QString& Text, int Flags) {
     if (Text.isEmpty()) return 0;
 
     const bool marcado = (Flags & SVSFIsXML) || (!(Flags & SVSFIsNotXML) && speech::PareceMarcado(Text));
-    std::shared_ptr<const speech::TextoHablado> texto;
+    std::shared_ptr<speech::LecturaHablada> lectura;
     try {
-        texto = std::make_shared<const speech::TextoHablado>(speech::AnalizarMarcado(Text, marcado));
+        // The markup is checked whole here; the engine reads it a piece at a time.
+        if (marcado) {
+            if (const auto fallo = speech::ComprobarMarcado(Text)) throw vcl::Exception(fallo->Mensaje());
+        }
+        lectura = std::make_shared<speech::LecturaHablada>(Text, marcado);
         const QString error = MotorEspeak::Instancia().Error();
         if (!error.isEmpty()) throw vcl::Exception(error);
         if (voz_.EsNulo()) throw vcl::Exception(QStringLiteral("No voice is installed."));
@@ -61,7 +65,7 @@ int SpVoice::Speak(const QString& Text, int Flags) {
 
     speech::Trabajo trabajo;
     trabajo.corriente = ++ultimaCorriente_;
-    trabajo.texto = std::move(texto);
+    trabajo.lectura = std::move(lectura);
     trabajo.voz = voz_.Identificador();
     trabajo.intereses = intereses_;
     std::shared_ptr<speech::EscritorWav> escritor;

@@ -49,6 +49,27 @@ bool Cierre(QChar c) {
 
 }  // namespace
 
+namespace {
+
+const Procedencia& ProcedenciaDe(const std::vector<Procedencia>& p, int i) {
+    auto it = std::upper_bound(p.begin(), p.end(), i, [](int x, const Procedencia& q) { return x < q.texto; });
+    return *(it == p.begin() ? it : it - 1);
+}
+
+}  // namespace
+
+int TextoHablado::Origen(int i) const {
+    if (procedencias.empty()) return i;
+    const Procedencia& p = ProcedenciaDe(procedencias, i);
+    return p.largoFuente > 0 ? p.fuente : p.fuente + (i - p.texto);
+}
+
+int TextoHablado::OrigenFin(int i) const {
+    if (procedencias.empty()) return i + 1;
+    const Procedencia& p = ProcedenciaDe(procedencias, i);
+    return p.largoFuente > 0 ? p.fuente + p.largoFuente : p.fuente + (i - p.texto) + 1;
+}
+
 void TextoHablado::PalabraEn(int i, int& inicioFuente, int& largoFuente) const {
     const int n = static_cast<int>(texto.size());
     if (n == 0) {
@@ -68,8 +89,30 @@ void TextoHablado::PalabraEn(int i, int& inicioFuente, int& largoFuente) const {
     while (a > 0 && Clase(texto, a - 1) == clase) --a;
     int b = j + 1;
     while (b < n && Clase(texto, b) == clase) ++b;
-    inicioFuente = origen[a];
-    largoFuente = origenFin[b - 1] - origen[a];
+    inicioFuente = Origen(a);
+    largoFuente = OrigenFin(b - 1) - inicioFuente;
+}
+
+void BuscadorOraciones::Avanzar(const QString& texto, std::vector<int>& inicios) {
+    const int n = static_cast<int>(texto.size());
+    for (; i_ < n; ++i_) {
+        const QChar c = texto.at(i_);
+        if (c.isSpace()) {
+            // Full stops followed by white space end a sentence; so does an empty line.
+            if (enFin_) finPendiente_ = true;
+            enFin_ = false;
+            if (c == u'\n') ++saltos_;
+            continue;
+        }
+        if (primera_ || finPendiente_ || saltos_ >= 2) inicios.push_back(i_);
+        primera_ = finPendiente_ = false;
+        saltos_ = 0;
+        if (FinDeOracion(c)) {
+            enFin_ = true;
+        } else if (!(enFin_ && Cierre(c))) {
+            enFin_ = false;
+        }
+    }
 }
 
 bool TextoHablado::EsBlanco(int i) const {
@@ -78,36 +121,8 @@ bool TextoHablado::EsBlanco(int i) const {
 
 std::vector<int> TextoHablado::InicioOraciones() const {
     std::vector<int> inicios;
-    const int n = static_cast<int>(texto.size());
-    int i = 0;
-    while (i < n && texto.at(i).isSpace()) ++i;
-    if (i < n) inicios.push_back(i);
-    while (i < n) {
-        bool fin = false;
-        int j = i;
-        if (FinDeOracion(texto.at(i))) {
-            j = i + 1;
-            while (j < n && (FinDeOracion(texto.at(j)) || Cierre(texto.at(j)))) ++j;
-            fin = j < n && texto.at(j).isSpace();
-        } else if (texto.at(i) == u'\n') {
-            // An empty line ends a paragraph, and so a sentence.
-            j = i + 1;
-            int saltos = 1;
-            while (j < n && texto.at(j).isSpace()) {
-                if (texto.at(j) == u'\n') ++saltos;
-                ++j;
-            }
-            fin = saltos >= 2;
-            if (!fin) j = i + 1;
-        }
-        if (!fin) {
-            ++i;
-            continue;
-        }
-        while (j < n && texto.at(j).isSpace()) ++j;
-        if (j < n) inicios.push_back(j);
-        i = j;
-    }
+    BuscadorOraciones b;
+    b.Avanzar(texto, inicios);
     return inicios;
 }
 
