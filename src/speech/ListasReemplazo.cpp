@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QString MarcaEspacio = QStringLiteral("-[E]-");
@@ -63,6 +66,11 @@ QString TextoDeLineas(const QStringList& lineas) {
 QString OriginalDeLinea(const QString& linea) {
     const qsizetype igual = linea.indexOf(u'=');
     return igual < 0 ? QString() : linea.left(igual);
+}
+
+// The length of a line's original text in UTF-16 code units (0 without "=").
+qsizetype LongitudOriginal(const QString& linea) {
+    return qMax<qsizetype>(linea.indexOf(u'='), 0);
 }
 
 }  // namespace
@@ -142,17 +150,21 @@ QList<tEntradaLista> EntradasDeLineas(const QStringList& lineas) {
 }
 
 QStringList OrdenAplicacion(const QStringList& lineasEdicion) {
-    // Insert each line before the first placed line with a strictly shorter original: a
-    // stable sort, longest first.
-    QList<qsizetype> longitudes;
+    // Longest original first; lines with originals of equal length keep their order. The
+    // same order as placing each line before the first placed line with a strictly shorter
+    // original, in n log n.
+    struct tLinea {
+        qsizetype longitud;
+        qsizetype indice;
+    };
+    std::vector<tLinea> orden;
+    orden.reserve(size_t(lineasEdicion.size()));
+    for (qsizetype i = 0; i < lineasEdicion.size(); ++i) orden.push_back({LongitudOriginal(lineasEdicion[i]), i});
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](const tLinea& a, const tLinea& b) { return a.longitud > b.longitud; });
     QStringList colocadas;
-    for (const QString& linea : lineasEdicion) {
-        const qsizetype n = OriginalDeLinea(linea).size();
-        qsizetype k = 0;
-        while (k < colocadas.size() && longitudes[k] >= n) ++k;
-        colocadas.insert(k, linea);
-        longitudes.insert(k, n);
-    }
+    colocadas.reserve(lineasEdicion.size());
+    for (const tLinea& l : orden) colocadas.append(lineasEdicion[l.indice]);
     return colocadas;
 }
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 QByteArray Bytes(const QString& ruta) {
@@ -39,6 +41,35 @@ QList<tEntradaLista> IdaYVuelta(const QList<tEntradaLista>& entradas) {
     const QString carpeta = dir.path() + u'/';
     EscribirLista(carpeta, QStringLiteral("ES"), entradas);
     return LeerLista(ArchivoListaEdicion(carpeta, QStringLiteral("ES")));
+}
+
+// The applying order as the lists have always been built: each line, taken in editing
+// order, goes just before the first placed line whose original text is strictly shorter,
+// or at the end when there is none.
+QStringList OrdenPorInsercion(const QStringList& lineas) {
+    auto largo = [](const QString& l) { return qMax<qsizetype>(l.indexOf(u'='), 0); };
+    QStringList colocadas;
+    for (const QString& linea : lineas) {
+        qsizetype k = 0;
+        while (k < colocadas.size() && largo(colocadas[k]) >= largo(linea)) ++k;
+        colocadas.insert(k, linea);
+    }
+    return colocadas;
+}
+
+// Lines whose originals have lengths drawn from [0, maxLargo]: the smaller the range, the
+// more lines of equal length.
+QStringList LineasAlAzar(int cantidad, int maxLargo, unsigned semilla) {
+    std::mt19937 rng(semilla);
+    std::uniform_int_distribution<int> largo(0, maxLargo);
+    QStringList lineas;
+    for (int i = 0; i < cantidad; ++i) {
+        const int n = largo(rng);
+        // Some lines break the grammar: no "=" at all, or "=" first (length 0 both).
+        if (n == 0 && i % 2) lineas << QStringLiteral("no sign %1").arg(i);
+        else lineas << QString(n, QChar(u'a' + i % 26)) + QStringLiteral("=r%1,0").arg(i);
+    }
+    return lineas;
 }
 
 }  // namespace
@@ -127,6 +158,32 @@ TEST(ListaArchivos, ApplyingOrderIsLongestFirstAndStable) {
     // Lengths count UTF-16 code units: one character outside the BMP counts two.
     EXPECT_EQ(OrdenAplicacion({QStringLiteral("ab=,0"), QString::fromUtf8("\xF0\x9F\x98\x80=,0")}),
               (QStringList{QStringLiteral("ab=,0"), QString::fromUtf8("\xF0\x9F\x98\x80=,0")}));
+}
+
+TEST(ListaArchivos, ApplyingOrderIsTheInsertionOrderInEveryCase) {
+    const QString surrogado = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char* caso;
+        QStringList lineas;
+    } casos[] = {
+        {"empty list", {}},
+        {"one line", {QStringLiteral("a=b,0")}},
+        {"all of one length keep their order", {QStringLiteral("bb=1,0"), QStringLiteral("aa=2,0"), QStringLiteral("cc=3,0")}},
+        {"shortest first is turned round", {QStringLiteral("a=,0"), QStringLiteral("bb=,0"), QStringLiteral("ccc=,0"), QStringLiteral("dddd=,0")}},
+        {"longest first stays", {QStringLiteral("dddd=,0"), QStringLiteral("ccc=,0"), QStringLiteral("bb=,0"), QStringLiteral("a=,0")}},
+        {"ties between longer and shorter",
+         {QStringLiteral("b=,0"), QStringLiteral("dd=,0"), QStringLiteral("a=,0"), QStringLiteral("cc=,0"), QStringLiteral("eee=,0"),
+          QStringLiteral("ff=,0"), QStringLiteral("g=,0")}},
+        {"lines without an original count 0",
+         {QStringLiteral("=x,0"), QStringLiteral("no sign"), QStringLiteral("a=,0"), QString(), QStringLiteral("=y,1")}},
+        {"only the first = ends the original", {QStringLiteral("a=b=c,0"), QStringLiteral("ab=,0"), QStringLiteral("a==,0")}},
+        {"code units, not characters", {QStringLiteral("ab=,0"), surrogado + QStringLiteral("=,0"), QStringLiteral("x=,0"), surrogado + u'c' + QStringLiteral("=,0")}},
+        {"repeated lines", {QStringLiteral("a=,0"), QStringLiteral("bb=,0"), QStringLiteral("a=,0"), QStringLiteral("bb=,0")}},
+        {"3,000 lines, lengths 0 to 3", LineasAlAzar(3000, 3, 1)},
+        {"3,000 lines, lengths 0 to 50", LineasAlAzar(3000, 50, 2)},
+        {"2,000 lines, nearly all of length 5 or 6", LineasAlAzar(2000, 1, 3).replaceInStrings(QStringLiteral("="), QStringLiteral("xxxxx="))},
+    };
+    for (const auto& c : casos) EXPECT_EQ(OrdenAplicacion(c.lineas), OrdenPorInsercion(c.lineas)) << c.caso;
 }
 
 TEST(ListaArchivos, WritesUtf16WithMarkAndCrLfAfterEveryLine) {
