@@ -1,5 +1,6 @@
 #include "speech/ListasReemplazo.h"
 
+#include "platform/files/ReemplazoConjunto.h"
 #include "platform/text/TextoArchivo.h"
 
 #include <QFile>
@@ -58,7 +59,10 @@ void PartirValor(const QString& valor, QString& campo, bool& mayMin) {
 }
 
 QString TextoDeLineas(const QStringList& lineas) {
+    qsizetype largo = 0;
+    for (const QString& linea : lineas) largo += linea.size() + SaltoLinea.size();
     QString texto;
+    texto.reserve(largo);
     for (const QString& linea : lineas) texto += linea + SaltoLinea;
     return texto;
 }
@@ -71,6 +75,12 @@ QString OriginalDeLinea(const QString& linea) {
 // The length of a line's original text in UTF-16 code units (0 without "=").
 qsizetype LongitudOriginal(const QString& linea) {
     return qMax<qsizetype>(linea.indexOf(u'='), 0);
+}
+
+// Both files of a language, replaced together: they never disagree.
+void EscribirPar(const QString& carpeta, const QString& codigo, const QString& edicion, const QString& aplicacion) {
+    platform::ReemplazarArchivos({{ArchivoListaEdicion(carpeta, codigo), platform::CodificarUtf16(edicion)},
+                                  {ArchivoListaAplicacion(carpeta, codigo), platform::CodificarUtf16(aplicacion)}});
 }
 
 }  // namespace
@@ -181,14 +191,12 @@ QStringList EscribirLista(const QString& carpeta, const QString& codigo, const Q
         else
             omitidas.append(entrada.Original);
     }
-    platform::EscribirTextoUtf16(ArchivoListaEdicion(carpeta, codigo), TextoDeLineas(lineas));
-    platform::EscribirTextoUtf16(ArchivoListaAplicacion(carpeta, codigo), TextoDeLineas(OrdenAplicacion(lineas)));
+    EscribirPar(carpeta, codigo, TextoDeLineas(lineas), TextoDeLineas(OrdenAplicacion(lineas)));
     return omitidas;
 }
 
 void EscribirListaVacia(const QString& carpeta, const QString& codigo) {
-    platform::EscribirTextoUtf16(ArchivoListaEdicion(carpeta, codigo), QString());
-    platform::EscribirTextoUtf16(ArchivoListaAplicacion(carpeta, codigo), QString());
+    EscribirPar(carpeta, codigo, QString(), QString());
 }
 
 void CopiarListasFabrica(const QString& carpetaARC, const QString& carpetaComun, const QString& codigo) {

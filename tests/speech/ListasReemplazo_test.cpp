@@ -1,11 +1,16 @@
 #include "speech/ListasReemplazo.h"
+#include "platform/files/ErrorArchivo.h"
 #include "platform/text/TextoArchivo.h"
+#include "support/SinEscritura.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <random>
 
 namespace {
@@ -70,6 +75,11 @@ QStringList LineasAlAzar(int cantidad, int maxLargo, unsigned semilla) {
         else lineas << QString(n, QChar(u'a' + i % 26)) + QStringLiteral("=r%1,0").arg(i);
     }
     return lineas;
+}
+
+// Every entry of a folder, hidden ones included.
+QStringList Contenido(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 }  // namespace
@@ -322,4 +332,107 @@ TEST_F(Siembra, FailedCopyIsIgnored) {
     EXPECT_FALSE(QFile::exists(ArchivoListaAplicacion(comun, QStringLiteral("ES"))));
     // A folder that cannot be written to: nothing is copied and no exception escapes the copy.
     EXPECT_NO_THROW(CopiarListasFabrica(arc, raiz.path() + QStringLiteral("/missing/"), QStringLiteral("ES")));
+}
+
+// A list saved before: the bytes both files hold when a later save fails.
+class ParDeArchivos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        carpeta = dir.path() + u'/';
+        EscribirLista(carpeta, QStringLiteral("EN"), {E(QStringLiteral("Dr"), QStringLiteral("Doctor"), true),
+                                                      E(QStringLiteral("etc"), QStringLiteral("and so on"))});
+        edicion = Bytes(Ed());
+        aplicacion = Bytes(Ap());
+    }
+    QString Ed() const { return ArchivoListaEdicion(carpeta, QStringLiteral("EN")); }
+    QString Ap() const { return ArchivoListaAplicacion(carpeta, QStringLiteral("EN")); }
+
+    // Saves a changed list and returns the system's error number of the failure (0: none;
+    // -1: a failure without one).
+    int GuardarCambiada(const std::function<void()>& guardar = {}) {
+        try {
+            if (guardar) guardar();
+            else EscribirLista(carpeta, QStringLiteral("EN"), {E(QStringLiteral("km"), QStringLiteral("kilometres"))});
+        } catch (const vcl::EFileError& e) {
+            const auto* archivo = dynamic_cast<const platform::EErrorArchivo*>(&e);
+            return archivo ? archivo->Codigo() : -1;
+        }
+        return 0;
+    }
+
+    QTemporaryDir dir;
+    QString carpeta;
+    QByteArray edicion, aplicacion;
+};
+
+TEST_F(ParDeArchivos, WhenEitherFileCannotBeReplacedBothKeepTheirOldBytes) {
+    // A folder where a file should be cannot be replaced: the save fails at that file, after
+    // the other file of the pair may already have been replaced.
+    const struct {
+        const char* caso;
+        bool carpetaEnAplicacion;  // else in the editing-order file's place
+        bool vacia;                // the empty pair of seeding instead of a list
+    } casos[] = {
+        {"applying-order file, replaced second", true, false},
+        {"editing-order file, replaced first", false, false},
+        {"applying-order file, empty pair", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString bloqueado = c.carpetaEnAplicacion ? Ap() : Ed();
+        const QString otro = c.carpetaEnAplicacion ? Ed() : Ap();
+        const QByteArray viejos = Bytes(otro);
+        ASSERT_TRUE(QFile::remove(bloqueado));
+        ASSERT_TRUE(QDir().mkdir(bloqueado));
+
+        const int codigo = GuardarCambiada(
+            c.vacia ? std::function<void()>([&] { EscribirListaVacia(carpeta, QStringLiteral("EN")); }) : nullptr);
+        EXPECT_EQ(codigo, EISDIR);
+        EXPECT_EQ(platform::MotivoDeError(codigo), platform::tMotivoFallo::Otro);
+        EXPECT_EQ(Bytes(otro), viejos);
+        EXPECT_TRUE(QFileInfo(bloqueado).isDir());
+        EXPECT_EQ(Contenido(carpeta), (QStringList{QStringLiteral("RpEN.ed.ini"), QStringLiteral("RpEN.ini")}))
+            << "no temporary file is left";
+
+        ASSERT_TRUE(QDir().rmdir(bloqueado));
+        EscribirLista(carpeta, QStringLiteral("EN"), {E(QStringLiteral("Dr"), QStringLiteral("Doctor"), true),
+                                                      E(QStringLiteral("etc"), QStringLiteral("and so on"))});
+    }
+    // Once nothing is in the way, the same save goes through.
+    EXPECT_EQ(GuardarCambiada(), 0);
+    EXPECT_EQ(Bytes(Ed()), Utf16(QStringLiteral("km=kilometres,0\r\n")));
+    EXPECT_EQ(Bytes(Ap()), Utf16(QStringLiteral("km=kilometres,0\r\n")));
+}
+
+TEST_F(ParDeArchivos, AFirstSaveThatFailsLeavesNoFileBehind) {
+    ASSERT_TRUE(QFile::remove(Ed()));
+    ASSERT_TRUE(QFile::remove(Ap()));
+    ASSERT_TRUE(QDir().mkdir(Ap()));
+    EXPECT_EQ(GuardarCambiada(), EISDIR);
+    EXPECT_EQ(Contenido(carpeta), QStringList{QStringLiteral("RpEN.ini")}) << "the new editing-order file is removed again";
+}
+
+TEST_F(ParDeArchivos, AFolderThatCannotBeWrittenKeepsBothFilesAndSaysWhy) {
+    int codigo = 0;
+    {
+        prueba::SinEscritura sinEscritura(carpeta);
+        ASSERT_TRUE(sinEscritura.Vigente());
+        codigo = GuardarCambiada();
+    }
+    EXPECT_EQ(codigo, EACCES);
+    EXPECT_EQ(platform::MotivoDeError(codigo), platform::tMotivoFallo::PermisoDenegado);
+    EXPECT_EQ(Bytes(Ed()), edicion);
+    EXPECT_EQ(Bytes(Ap()), aplicacion);
+    EXPECT_EQ(Contenido(carpeta), (QStringList{QStringLiteral("RpEN.ed.ini"), QStringLiteral("RpEN.ini")}));
+}
+
+TEST_F(ParDeArchivos, ReplacedFilesKeepTheirPermissions) {
+    ASSERT_TRUE(QFile::setPermissions(Ed(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(Ap(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
+    const auto ed = QFile::permissions(Ed());
+    const auto ap = QFile::permissions(Ap());
+    EXPECT_EQ(GuardarCambiada(), 0);
+    EXPECT_EQ(QFile::permissions(Ed()), ed);
+    EXPECT_EQ(QFile::permissions(Ap()), ap);
 }
