@@ -3,6 +3,7 @@
 #include "main_window/CursorEspera.h"
 #include "main_window/VnPrincipal.h"
 
+#include "app/MotivoFallo.h"
 #include "app/QeFunciones.h"
 #include "app/QeFuncionesControles.h"
 #include "app/Ventanas.h"
@@ -109,9 +110,13 @@ void TfVnPrincipal::GuardarConfig() {
             EscribirLista(CarpetaComun, scgpcbIdioma->ItemDetail(p - 1), EntradasDe(C.Lista));
             vcl::SetTag(C.Pestana, 0);
         } catch (const vcl::EFileError& e) {
-            fallos << ReemplazarMarcador(TextoIdioma(QStringLiteral("ConfigTextWriteError")), QStringLiteral("[EXP]"),
-                                         scgpcbIdioma->ItemCaption(p - 1)) +
-                          QStringLiteral("\r\n") + e.Message();
+            // Both files kept their old bytes. The system's reason is told in the interface
+            // language, or not at all.
+            QString aviso = ReemplazarMarcador(TextoIdioma(QStringLiteral("ConfigTextWriteError")),
+                                               QStringLiteral("[EXP]"), scgpcbIdioma->ItemCaption(p - 1));
+            const QString motivo = TextoMotivo(e);
+            if (!motivo.isEmpty()) aviso += QStringLiteral("\r\n") + motivo;
+            fallos << aviso;
         }
     }
     if (fallos.isEmpty()) return;

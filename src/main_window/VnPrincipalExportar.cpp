@@ -4,6 +4,7 @@
 #include "main_window/CursorEspera.h"
 #include "main_window/VnPrincipal.h"
 
+#include "app/MotivoFallo.h"
 #include "app/QeFunciones.h"
 #include "app/Ventanas.h"
 #include "file_dialog/DlgExplorador.h"
@@ -91,7 +92,8 @@ void TfVnPrincipal::scbGuardarClick() {
     }
 
     // 6.-10. The voice speaks into the file, synchronously; the window waits meanwhile.
-    QString fallo;
+    bool fallido = false;
+    QString motivo;   // the system's reason in the interface language, when there is one
     {
         CursorEspera espera;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);   // the cursor shows
@@ -104,17 +106,18 @@ void TfVnPrincipal::scbGuardarClick() {
             spvVoz->SetAudioOutputStream(nullptr);
             flujo.Close();
         } catch (const vcl::Exception& e) {
-            fallo = e.Message();
-        } catch (const std::exception& e) {
-            fallo = QString::fromLocal8Bit(e.what());
+            fallido = true;
+            motivo = TextoMotivo(e);
+        } catch (const std::exception&) {
+            fallido = true;
         }
         // Speaking relies on the device output, whatever happened; an unfinished file is
         // thrown away with the stream and an existing one stays as it was.
         spvVoz->SetAudioOutputStream(nullptr);
     }
-    if (!fallo.isEmpty()) {
-        const QString aviso = ReemplazarMarcador(T("ExportError"), QStringLiteral("[FILE]"), r.Archivo) +
-                              QStringLiteral("\r\n\r\n") + fallo;
+    if (fallido) {
+        QString aviso = ReemplazarMarcador(T("ExportError"), QStringLiteral("[FILE]"), r.Archivo);
+        if (!motivo.isEmpty()) aviso += QStringLiteral("\r\n\r\n") + motivo;
         MensajeDlg(aviso, mtWarning, mbOK, {T("DlgOK")}, this);
     }
 }

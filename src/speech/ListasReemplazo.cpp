@@ -1,10 +1,14 @@
 #include "speech/ListasReemplazo.h"
 
+#include "platform/files/ReemplazoConjunto.h"
 #include "platform/text/TextoArchivo.h"
 
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -55,7 +59,10 @@ void PartirValor(const QString& valor, QString& campo, bool& mayMin) {
 }
 
 QString TextoDeLineas(const QStringList& lineas) {
+    qsizetype largo = 0;
+    for (const QString& linea : lineas) largo += linea.size() + SaltoLinea.size();
     QString texto;
+    texto.reserve(largo);
     for (const QString& linea : lineas) texto += linea + SaltoLinea;
     return texto;
 }
@@ -63,6 +70,17 @@ QString TextoDeLineas(const QStringList& lineas) {
 QString OriginalDeLinea(const QString& linea) {
     const qsizetype igual = linea.indexOf(u'=');
     return igual < 0 ? QString() : linea.left(igual);
+}
+
+// The length of a line's original text in UTF-16 code units (0 without "=").
+qsizetype LongitudOriginal(const QString& linea) {
+    return qMax<qsizetype>(linea.indexOf(u'='), 0);
+}
+
+// Both files of a language, replaced together: they never disagree.
+void EscribirPar(const QString& carpeta, const QString& codigo, const QString& edicion, const QString& aplicacion) {
+    platform::ReemplazarArchivos({{ArchivoListaEdicion(carpeta, codigo), platform::CodificarUtf16(edicion)},
+                                  {ArchivoListaAplicacion(carpeta, codigo), platform::CodificarUtf16(aplicacion)}});
 }
 
 }  // namespace
@@ -142,17 +160,21 @@ QList<tEntradaLista> EntradasDeLineas(const QStringList& lineas) {
 }
 
 QStringList OrdenAplicacion(const QStringList& lineasEdicion) {
-    // Insert each line before the first placed line with a strictly shorter original: a
-    // stable sort, longest first.
-    QList<qsizetype> longitudes;
+    // Longest original first; lines with originals of equal length keep their order. The
+    // same order as placing each line before the first placed line with a strictly shorter
+    // original, in n log n.
+    struct tLinea {
+        qsizetype longitud;
+        qsizetype indice;
+    };
+    std::vector<tLinea> orden;
+    orden.reserve(size_t(lineasEdicion.size()));
+    for (qsizetype i = 0; i < lineasEdicion.size(); ++i) orden.push_back({LongitudOriginal(lineasEdicion[i]), i});
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](const tLinea& a, const tLinea& b) { return a.longitud > b.longitud; });
     QStringList colocadas;
-    for (const QString& linea : lineasEdicion) {
-        const qsizetype n = OriginalDeLinea(linea).size();
-        qsizetype k = 0;
-        while (k < colocadas.size() && longitudes[k] >= n) ++k;
-        colocadas.insert(k, linea);
-        longitudes.insert(k, n);
-    }
+    colocadas.reserve(lineasEdicion.size());
+    for (const tLinea& l : orden) colocadas.append(lineasEdicion[l.indice]);
     return colocadas;
 }
 
@@ -169,14 +191,12 @@ QStringList EscribirLista(const QString& carpeta, const QString& codigo, const Q
         else
             omitidas.append(entrada.Original);
     }
-    platform::EscribirTextoUtf16(ArchivoListaEdicion(carpeta, codigo), TextoDeLineas(lineas));
-    platform::EscribirTextoUtf16(ArchivoListaAplicacion(carpeta, codigo), TextoDeLineas(OrdenAplicacion(lineas)));
+    EscribirPar(carpeta, codigo, TextoDeLineas(lineas), TextoDeLineas(OrdenAplicacion(lineas)));
     return omitidas;
 }
 
 void EscribirListaVacia(const QString& carpeta, const QString& codigo) {
-    platform::EscribirTextoUtf16(ArchivoListaEdicion(carpeta, codigo), QString());
-    platform::EscribirTextoUtf16(ArchivoListaAplicacion(carpeta, codigo), QString());
+    EscribirPar(carpeta, codigo, QString(), QString());
 }
 
 void CopiarListasFabrica(const QString& carpetaARC, const QString& carpetaComun, const QString& codigo) {

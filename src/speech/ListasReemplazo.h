@@ -65,10 +65,12 @@ QStringList OrdenAplicacion(const QStringList& lineasEdicion);
 QList<tEntradaLista> LeerLista(const QString& ruta);
 // Rewrites both files of a language in carpeta from entries in editing order. Entries whose
 // original text is not admissible are left out; their originals are returned so that the
-// caller can tell the user. Raises vcl::EFileError when a file cannot be written (a file is
-// never left half written).
+// caller can tell the user. The two files are replaced together: when either cannot be
+// written, both keep their old bytes and platform::EErrorArchivo (a vcl::EFileError with the
+// system's reason) is raised.
 QStringList EscribirLista(const QString& carpeta, const QString& codigo, const QList<tEntradaLista>& entradas);
-// Writes both user files of a language as an empty list (the byte-order mark alone).
+// Writes both user files of a language as an empty list (the byte-order mark alone), in the
+// same way.
 void EscribirListaVacia(const QString& carpeta, const QString& codigo);
 // Copies each factory file of the language to carpetaComun when the factory editing-order
 // file exists and no file of that name is there yet. A failed copy is ignored.

@@ -51,6 +51,8 @@ constexpr const char* kClaves[] = {
     "DlgFileWavFormat",
     // No voice, no sound output, a failed export
     "SpeechNoVoice", "SpeechNoAudio", "VoiceNone", "ExportError",
+    // The system's reason when a file cannot be written
+    "ErrorAccessDenied", "ErrorDiskFull", "ErrorReadOnly", "ErrorOther",
     // Hints of the controls whose caption comes from a key
     "AboutDonateHint", "ConfigCheckUpdateHint", "ConfigHideHint", "ConfigLangHint", "ConfigOKHint",
     "ConfigTextCaseSensitiveHint", "ConfigTextDeleteHint", "ConfigTextImproveHint", "ConfigTextNewHint",
@@ -61,7 +63,7 @@ constexpr const char* kClaves[] = {
     // Sentences of the speech-markup demonstration
     "TextHelp1", "TextHelp2", "TextHelp3", "TextHelp4", "TextHelp5", "TextHelp6", "TextHelp7", "TextHelp8",
     "TextHelp9", "TextHelp10", "TextHelp11", "TextHelp12", "TextHelp13"};
-static_assert(std::size(kClaves) == 176, "the program reads 176 language keys");
+static_assert(std::size(kClaves) == 181, "the program reads 181 language keys");
 
 struct Idioma {
     QString nombre;
@@ -186,9 +188,10 @@ TEST_F(InstalledData, PlaceholdersStandExactlyWhereTheyAreFilledIn) {
         {"ConfigTextDeleteConfirm", {QStringLiteral("[EXP]")}},
         {"ConfigTextNewError3", {QStringLiteral("[EXP]")}},
         {"ConfigTextWriteError", {QStringLiteral("[EXP]")}},
+        {"ErrorOther", {QStringLiteral("[CODE]")}},
     };
     const QStringList todos = {QStringLiteral("[VER1]"), QStringLiteral("[VER2]"), QStringLiteral("[FILE]"),
-                               QStringLiteral("[EXP]")};
+                               QStringLiteral("[EXP]"), QStringLiteral("[CODE]")};
 
     for (const Idioma& i : idiomas_) {
         SCOPED_TRACE("Lg" + i.codigo.toStdString() + ".ini");

@@ -21,7 +21,9 @@ inline QString TextosOpciones() {
         "ConfigTextNewError2=\"[EXP]\" is already there.\nConfigTextNewError3=\"[EXP]\" holds an equals sign.\n"
         "ConfigTextDeleteConfirm=Remove \"[EXP]\"?\nConfigTextSaveError1=Empty replacement.\n"
         "ConfigTextSaveError2=Replacement equals original.\nConfigTextWriteError=List [EXP] not saved.\n"
-        "ConfigTextImproving=Improving...\n");
+        "ConfigTextImproving=Improving...\n"
+        "ErrorAccessDenied=Permission denied.\nErrorDiskFull=No space left on device.\n"
+        "ErrorReadOnly=Read-only disk.\nErrorOther=System error [CODE].\n");
 }
 
 class EntornoOpciones : public EntornoVentana {

@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace prueba;
 
@@ -172,9 +173,9 @@ TEST_F(ExportarVentana, UnaExportacionFallidaAvisaConservaElArchivoYSeSigueHabla
     QTest::mouseClick(v->scbGuardar, Qt::LeftButton);
     setrlimit(RLIMIT_FSIZE, &antes);
 
-    EXPECT_TRUE(UltimoTextoModal().startsWith(QStringLiteral("The sound file\r\n") + archivo +
-                                              QStringLiteral("\r\ncould not be written.")))
-        << UltimoTextoModal().toStdString();
+    // The limit cuts a write short and refuses the next: its reason is named, not lost.
+    EXPECT_EQ(UltimoTextoModal().toStdString(),
+              ("The sound file\r\n" + archivo + "\r\ncould not be written.\r\n\r\nSystem error EFBIG.").toStdString());
     EXPECT_EQ(Contenido(archivo), QByteArray("keep this"));
     EXPECT_EQ(QDir(carpeta).entryList(QDir::Files), QStringList{QStringLiteral("keep.wav")});
     EXPECT_EQ(v->spvVoz->AudioOutputStream(), nullptr);
@@ -188,6 +189,42 @@ TEST_F(ExportarVentana, UnaExportacionFallidaAvisaConservaElArchivoYSeSigueHabla
     QTest::mouseClick(v->scbHablar, Qt::LeftButton);
     ASSERT_TRUE(EsperarQue([&] { return EnReposo(v); }));
     EXPECT_EQ(palabras, 2);
+}
+
+TEST_F(ExportarVentana, UnDiscoLlenoSeAvisaConSuMotivoEnElIdiomaDeLaInterfaz) {
+    // The interface in Spanish: the warning and its reason come from the language texts.
+    *TextosIdioma = platform::DividirLineas(QString::fromUtf8("ExportError=No se ha podido escribir el archivo de sonido^[FILE]\n"
+                                                             "ErrorDiskFull=No queda espacio en el dispositivo.\n")) +
+                    *TextosIdioma;
+    // /dev/full refuses every write as a full disk does.
+    struct stat info {};
+    ASSERT_TRUE(lstat("/dev/full", &info) == 0 && S_ISCHR(info.st_mode));
+    const QString archivo = carpeta + QStringLiteral("full.wav");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), archivo));
+
+    AlAparecerModal([](QWidget* modal) {
+        auto* d = qobject_cast<TfDlgExplorador*>(modal);
+        if (!d) return;
+        EsperarQue([d] { return d->scslvListaArchivos->Cargada(); }, 20000);
+        d->sceArchivo->setText(QStringLiteral("full.wav"));
+        QTest::mouseClick(d->scbOK, Qt::LeftButton);
+        // Yes to replacing the existing name, then OK to the warning.
+        AlAparecerModal([](QWidget* pregunta) {
+            for (auto* b : pregunta->findChildren<QAbstractButton*>())
+                if (b->property("ModalResult").toInt() == mrYes) {
+                    PulsarResultadoEnModal(mrOk);
+                    b->click();
+                }
+        });
+    }, 20000);
+    QTest::mouseClick(v->scbGuardar, Qt::LeftButton);
+    EXPECT_EQ(UltimoTextoModal().toStdString(),
+              ("No se ha podido escribir el archivo de sonido\r\n" + archivo + "\r\n\r\nNo queda espacio en el dispositivo.")
+                  .toStdString());
+    EXPECT_TRUE(lstat("/dev/full", &info) == 0 && S_ISCHR(info.st_mode));
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("full.wav")});
+    EXPECT_EQ(v->spvVoz->AudioOutputStream(), nullptr);
 }
 
 TEST_F(ExportarVentana, SinVozNoSeExporta) {

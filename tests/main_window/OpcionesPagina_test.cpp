@@ -325,3 +325,34 @@ TEST_F(OpcionesPagina, UnaListaQueNoSePuedeEscribirQuedaPendiente) {
     EXPECT_TRUE(Leer(Ed("EN")).contains(QStringLiteral("km=kilometres,0")));
     EXPECT_EQ(vcl::Tag(Pagina(1).Pestana), 0);
 }
+
+TEST_F(OpcionesPagina, UnaListaQueNoSeGuardaDejaSusDosArchivosYAvisaEnElIdiomaDeLaInterfaz) {
+    // The interface in Spanish: the warning is Spanish from its first word to its last.
+    EscribirArchivo(CarpetaARC + QStringLiteral("LgES.ini"),
+                    QString::fromUtf8("ConfigTextWriteError=No se ha guardado la lista [EXP].\n"
+                                      "ErrorOther=El sistema no lo ha permitido (error [CODE]).\n") +
+                        TextosIngles() + TextosOpciones());
+    TfVnPrincipal* v = Crear();
+    AbrirOpciones();
+    v->scgpcbIdioma->SetItemIndex(1);
+    ASSERT_TRUE(Nueva(1, QStringLiteral("km")));
+    Pagina(1).Nueva->SetText(QStringLiteral("kilometres"));
+    const QByteArray edicion = Bytes(Ed("EN"));
+    // The applying-order file cannot be replaced (a folder stands in its place), after the
+    // editing-order file could have been.
+    ASSERT_TRUE(QFile::remove(Ap("EN")));
+    ASSERT_TRUE(QDir().mkdir(Ap("EN")));
+    const QStringList antes = QDir(CarpetaComun).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    PulsarResultadoEnModal(mrOk);
+    EXPECT_THROW(v->scbAceptarClick(v->scbAceptar), vcl::EAbort);
+    EXPECT_EQ(UltimoTextoModal().toStdString(),
+              "No se ha guardado la lista English.\r\nEl sistema no lo ha permitido (error EISDIR).");
+    EXPECT_EQ(Bytes(Ed("EN")), edicion);
+    EXPECT_EQ(QDir(CarpetaComun).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), antes);
+    EXPECT_EQ(vcl::Tag(Pagina(1).Pestana), 1);
+
+    // Undo shows the list as it is saved: without the entry that was not.
+    v->scbDeshacer->click();
+    EXPECT_EQ(Originales(Pagina(1).Lista).join(u' ').toStdString(), "Dr etc");
+}

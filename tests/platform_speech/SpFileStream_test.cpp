@@ -2,6 +2,7 @@
 // sox), and an existing file that survives every failed export.
 #include "AyudaVoz.h"
 #include "platform/audio/ArchivoWav.h"
+#include "platform/files/ErrorArchivo.h"
 #include "platform/vcl/Excepciones.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using platform::SpFileStream;
 using platform::SpVoice;
@@ -160,13 +163,18 @@ TEST(SpFileStream, AFailedExportKeepsTheExistingFile) {
     limite.rlim_cur = 20000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
     QString mensaje;
+    int codigo = 0;
     try {
         Exportar(voz, archivo, 22);
     } catch (const vcl::Exception& e) {
         mensaje = e.Message();
+        if (const auto* archivo = dynamic_cast<const platform::EErrorArchivo*>(&e)) codigo = archivo->Codigo();
     }
     setrlimit(RLIMIT_FSIZE, &antes);
+    // The limit cuts a write short, then refuses the next one: the system's reason is kept.
     EXPECT_TRUE(mensaje.contains(QStringLiteral("keep.wav"))) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("File too large"))) << mensaje.toStdString();
+    EXPECT_EQ(codigo, EFBIG);
     EXPECT_EQ(Contenido(archivo), original);
     EXPECT_EQ(ArchivosEn(dir.path()), QStringList{QStringLiteral("keep.wav")});
 
@@ -174,6 +182,36 @@ TEST(SpFileStream, AFailedExportKeepsTheExistingFile) {
     Exportar(voz, archivo, 22);
     EXPECT_TRUE(Contenido(archivo).startsWith("RIFF"));
     EXPECT_EQ(ArchivosEn(dir.path()), QStringList{QStringLiteral("keep.wav")});
+}
+
+TEST(SpFileStream, AFullDiskIsReportedWithTheSystemsReason) {
+    prueba::UsarSalidaNula(0);
+    // /dev/full refuses every write with "No space left on device", as a full disk does; a
+    // device is written in place, so it stays what it is.
+    struct stat info {};
+    ASSERT_TRUE(lstat("/dev/full", &info) == 0 && S_ISCHR(info.st_mode));
+    QTemporaryDir dir;
+    const QString enlace = dir.filePath(QStringLiteral("full.wav"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), enlace));
+    SpVoice voz;
+    for (int tipo : {22, 4, 38}) {
+        SCOPED_TRACE(tipo);
+        QString mensaje;
+        int codigo = 0;
+        try {
+            Exportar(voz, enlace, tipo);
+        } catch (const vcl::Exception& e) {
+            mensaje = e.Message();
+            if (const auto* archivo = dynamic_cast<const platform::EErrorArchivo*>(&e)) codigo = archivo->Codigo();
+        }
+        EXPECT_EQ(codigo, ENOSPC);
+        EXPECT_TRUE(mensaje.contains(QStringLiteral("No space left on device"))) << mensaje.toStdString();
+        EXPECT_FALSE(mensaje.contains(QStringLiteral("Unknown error"))) << mensaje.toStdString();
+    }
+    EXPECT_TRUE(lstat("/dev/full", &info) == 0 && S_ISCHR(info.st_mode));
+    EXPECT_TRUE(QFileInfo(enlace).isSymLink());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("full.wav")});
 }
 
 TEST(SpFileStream, CloseWaitsForAnAsynchronousSpeech) {

@@ -1,10 +1,17 @@
 #include "speech/ListasReemplazo.h"
+#include "platform/files/ErrorArchivo.h"
 #include "platform/text/TextoArchivo.h"
+#include "support/SinEscritura.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <random>
 
 namespace {
 
@@ -39,6 +46,40 @@ QList<tEntradaLista> IdaYVuelta(const QList<tEntradaLista>& entradas) {
     const QString carpeta = dir.path() + u'/';
     EscribirLista(carpeta, QStringLiteral("ES"), entradas);
     return LeerLista(ArchivoListaEdicion(carpeta, QStringLiteral("ES")));
+}
+
+// The applying order as the lists have always been built: each line, taken in editing
+// order, goes just before the first placed line whose original text is strictly shorter,
+// or at the end when there is none.
+QStringList OrdenPorInsercion(const QStringList& lineas) {
+    auto largo = [](const QString& l) { return qMax<qsizetype>(l.indexOf(u'='), 0); };
+    QStringList colocadas;
+    for (const QString& linea : lineas) {
+        qsizetype k = 0;
+        while (k < colocadas.size() && largo(colocadas[k]) >= largo(linea)) ++k;
+        colocadas.insert(k, linea);
+    }
+    return colocadas;
+}
+
+// Lines whose originals have lengths drawn from [0, maxLargo]: the smaller the range, the
+// more lines of equal length.
+QStringList LineasAlAzar(int cantidad, int maxLargo, unsigned semilla) {
+    std::mt19937 rng(semilla);
+    std::uniform_int_distribution<int> largo(0, maxLargo);
+    QStringList lineas;
+    for (int i = 0; i < cantidad; ++i) {
+        const int n = largo(rng);
+        // Some lines break the grammar: no "=" at all, or "=" first (length 0 both).
+        if (n == 0 && i % 2) lineas << QStringLiteral("no sign %1").arg(i);
+        else lineas << QString(n, QChar(u'a' + i % 26)) + QStringLiteral("=r%1,0").arg(i);
+    }
+    return lineas;
+}
+
+// Every entry of a folder, hidden ones included.
+QStringList Contenido(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 }  // namespace
@@ -127,6 +168,32 @@ TEST(ListaArchivos, ApplyingOrderIsLongestFirstAndStable) {
     // Lengths count UTF-16 code units: one character outside the BMP counts two.
     EXPECT_EQ(OrdenAplicacion({QStringLiteral("ab=,0"), QString::fromUtf8("\xF0\x9F\x98\x80=,0")}),
               (QStringList{QStringLiteral("ab=,0"), QString::fromUtf8("\xF0\x9F\x98\x80=,0")}));
+}
+
+TEST(ListaArchivos, ApplyingOrderIsTheInsertionOrderInEveryCase) {
+    const QString surrogado = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char* caso;
+        QStringList lineas;
+    } casos[] = {
+        {"empty list", {}},
+        {"one line", {QStringLiteral("a=b,0")}},
+        {"all of one length keep their order", {QStringLiteral("bb=1,0"), QStringLiteral("aa=2,0"), QStringLiteral("cc=3,0")}},
+        {"shortest first is turned round", {QStringLiteral("a=,0"), QStringLiteral("bb=,0"), QStringLiteral("ccc=,0"), QStringLiteral("dddd=,0")}},
+        {"longest first stays", {QStringLiteral("dddd=,0"), QStringLiteral("ccc=,0"), QStringLiteral("bb=,0"), QStringLiteral("a=,0")}},
+        {"ties between longer and shorter",
+         {QStringLiteral("b=,0"), QStringLiteral("dd=,0"), QStringLiteral("a=,0"), QStringLiteral("cc=,0"), QStringLiteral("eee=,0"),
+          QStringLiteral("ff=,0"), QStringLiteral("g=,0")}},
+        {"lines without an original count 0",
+         {QStringLiteral("=x,0"), QStringLiteral("no sign"), QStringLiteral("a=,0"), QString(), QStringLiteral("=y,1")}},
+        {"only the first = ends the original", {QStringLiteral("a=b=c,0"), QStringLiteral("ab=,0"), QStringLiteral("a==,0")}},
+        {"code units, not characters", {QStringLiteral("ab=,0"), surrogado + QStringLiteral("=,0"), QStringLiteral("x=,0"), surrogado + u'c' + QStringLiteral("=,0")}},
+        {"repeated lines", {QStringLiteral("a=,0"), QStringLiteral("bb=,0"), QStringLiteral("a=,0"), QStringLiteral("bb=,0")}},
+        {"3,000 lines, lengths 0 to 3", LineasAlAzar(3000, 3, 1)},
+        {"3,000 lines, lengths 0 to 50", LineasAlAzar(3000, 50, 2)},
+        {"2,000 lines, nearly all of length 5 or 6", LineasAlAzar(2000, 1, 3).replaceInStrings(QStringLiteral("="), QStringLiteral("xxxxx="))},
+    };
+    for (const auto& c : casos) EXPECT_EQ(OrdenAplicacion(c.lineas), OrdenPorInsercion(c.lineas)) << c.caso;
 }
 
 TEST(ListaArchivos, WritesUtf16WithMarkAndCrLfAfterEveryLine) {
@@ -265,4 +332,107 @@ TEST_F(Siembra, FailedCopyIsIgnored) {
     EXPECT_FALSE(QFile::exists(ArchivoListaAplicacion(comun, QStringLiteral("ES"))));
     // A folder that cannot be written to: nothing is copied and no exception escapes the copy.
     EXPECT_NO_THROW(CopiarListasFabrica(arc, raiz.path() + QStringLiteral("/missing/"), QStringLiteral("ES")));
+}
+
+// A list saved before: the bytes both files hold when a later save fails.
+class ParDeArchivos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        carpeta = dir.path() + u'/';
+        EscribirLista(carpeta, QStringLiteral("EN"), {E(QStringLiteral("Dr"), QStringLiteral("Doctor"), true),
+                                                      E(QStringLiteral("etc"), QStringLiteral("and so on"))});
+        edicion = Bytes(Ed());
+        aplicacion = Bytes(Ap());
+    }
+    QString Ed() const { return ArchivoListaEdicion(carpeta, QStringLiteral("EN")); }
+    QString Ap() const { return ArchivoListaAplicacion(carpeta, QStringLiteral("EN")); }
+
+    // Saves a changed list and returns the system's error number of the failure (0: none;
+    // -1: a failure without one).
+    int GuardarCambiada(const std::function<void()>& guardar = {}) {
+        try {
+            if (guardar) guardar();
+            else EscribirLista(carpeta, QStringLiteral("EN"), {E(QStringLiteral("km"), QStringLiteral("kilometres"))});
+        } catch (const vcl::EFileError& e) {
+            const auto* archivo = dynamic_cast<const platform::EErrorArchivo*>(&e);
+            return archivo ? archivo->Codigo() : -1;
+        }
+        return 0;
+    }
+
+    QTemporaryDir dir;
+    QString carpeta;
+    QByteArray edicion, aplicacion;
+};
+
+TEST_F(ParDeArchivos, WhenEitherFileCannotBeReplacedBothKeepTheirOldBytes) {
+    // A folder where a file should be cannot be replaced: the save fails at that file, after
+    // the other file of the pair may already have been replaced.
+    const struct {
+        const char* caso;
+        bool carpetaEnAplicacion;  // else in the editing-order file's place
+        bool vacia;                // the empty pair of seeding instead of a list
+    } casos[] = {
+        {"applying-order file, replaced second", true, false},
+        {"editing-order file, replaced first", false, false},
+        {"applying-order file, empty pair", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString bloqueado = c.carpetaEnAplicacion ? Ap() : Ed();
+        const QString otro = c.carpetaEnAplicacion ? Ed() : Ap();
+        const QByteArray viejos = Bytes(otro);
+        ASSERT_TRUE(QFile::remove(bloqueado));
+        ASSERT_TRUE(QDir().mkdir(bloqueado));
+
+        const int codigo = GuardarCambiada(
+            c.vacia ? std::function<void()>([&] { EscribirListaVacia(carpeta, QStringLiteral("EN")); }) : nullptr);
+        EXPECT_EQ(codigo, EISDIR);
+        EXPECT_EQ(platform::MotivoDeError(codigo), platform::tMotivoFallo::Otro);
+        EXPECT_EQ(Bytes(otro), viejos);
+        EXPECT_TRUE(QFileInfo(bloqueado).isDir());
+        EXPECT_EQ(Contenido(carpeta), (QStringList{QStringLiteral("RpEN.ed.ini"), QStringLiteral("RpEN.ini")}))
+            << "no temporary file is left";
+
+        ASSERT_TRUE(QDir().rmdir(bloqueado));
+        EscribirLista(carpeta, QStringLiteral("EN"), {E(QStringLiteral("Dr"), QStringLiteral("Doctor"), true),
+                                                      E(QStringLiteral("etc"), QStringLiteral("and so on"))});
+    }
+    // Once nothing is in the way, the same save goes through.
+    EXPECT_EQ(GuardarCambiada(), 0);
+    EXPECT_EQ(Bytes(Ed()), Utf16(QStringLiteral("km=kilometres,0\r\n")));
+    EXPECT_EQ(Bytes(Ap()), Utf16(QStringLiteral("km=kilometres,0\r\n")));
+}
+
+TEST_F(ParDeArchivos, AFirstSaveThatFailsLeavesNoFileBehind) {
+    ASSERT_TRUE(QFile::remove(Ed()));
+    ASSERT_TRUE(QFile::remove(Ap()));
+    ASSERT_TRUE(QDir().mkdir(Ap()));
+    EXPECT_EQ(GuardarCambiada(), EISDIR);
+    EXPECT_EQ(Contenido(carpeta), QStringList{QStringLiteral("RpEN.ini")}) << "the new editing-order file is removed again";
+}
+
+TEST_F(ParDeArchivos, AFolderThatCannotBeWrittenKeepsBothFilesAndSaysWhy) {
+    int codigo = 0;
+    {
+        prueba::SinEscritura sinEscritura(carpeta);
+        ASSERT_TRUE(sinEscritura.Vigente());
+        codigo = GuardarCambiada();
+    }
+    EXPECT_EQ(codigo, EACCES);
+    EXPECT_EQ(platform::MotivoDeError(codigo), platform::tMotivoFallo::PermisoDenegado);
+    EXPECT_EQ(Bytes(Ed()), edicion);
+    EXPECT_EQ(Bytes(Ap()), aplicacion);
+    EXPECT_EQ(Contenido(carpeta), (QStringList{QStringLiteral("RpEN.ed.ini"), QStringLiteral("RpEN.ini")}));
+}
+
+TEST_F(ParDeArchivos, ReplacedFilesKeepTheirPermissions) {
+    ASSERT_TRUE(QFile::setPermissions(Ed(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(Ap(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
+    const auto ed = QFile::permissions(Ed());
+    const auto ap = QFile::permissions(Ap());
+    EXPECT_EQ(GuardarCambiada(), 0);
+    EXPECT_EQ(QFile::permissions(Ed()), ed);
+    EXPECT_EQ(QFile::permissions(Ap()), ap);
 }

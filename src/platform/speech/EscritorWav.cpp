@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 
 namespace platform::speech {
 
@@ -41,20 +40,27 @@ QString EscritorWav::Error() const {
     return error_;
 }
 
-void EscritorWav::Fallar(const QString& motivo) {
+EErrorArchivo EscritorWav::Excepcion() const {
     std::lock_guard lock(mutex_);
-    if (error_.isEmpty()) error_ = motivo;
+    return EErrorArchivo(error_, codigoError_);
+}
+
+void EscritorWav::Fallar(const QString& motivo, int codigo) {
+    std::lock_guard lock(mutex_);
+    if (error_.isEmpty()) {
+        error_ = motivo;
+        codigoError_ = codigo;
+    }
     cambio_.notify_all();
 }
 
 bool EscritorWav::FalloEscritura() {
-    Fallar(QStringLiteral("The file %1 cannot be written: %2")
-               .arg(QDir::toNativeSeparators(archivo_), salida_.errorString()));
+    Fallar(salida_.Mensaje(), salida_.Codigo());
     return false;
 }
 
 bool EscritorWav::Abrir() {
-    if (!salida_.open(QIODevice::WriteOnly)) return FalloEscritura();
+    if (!salida_.Abrir()) return FalloEscritura();
     if (formato_.frecuencia != audio::FrecuenciaVoz) {
         soxr_error_t error = nullptr;
         // 16-bit files take soxr's own 16-bit output; 8-bit ones are quantised here.
@@ -71,7 +77,7 @@ bool EscritorWav::Abrir() {
         }
     }
     // The header is written again with the real sizes when the file is complete.
-    if (salida_.write(audio::CabeceraWav(formato_.frecuencia, 1, formato_.bits, 0)) != 44) {
+    if (!salida_.Escribir(audio::CabeceraWav(formato_.frecuencia, 1, formato_.bits, 0))) {
         FalloEscritura();
         Cerrar(false);
         return false;
@@ -168,11 +174,10 @@ bool EscritorWav::GuardarBytes() {
         Fallar(QStringLiteral("The text is too long for one WAV file."));
         return false;
     }
-    if (salida_.write(bloque_) != bloque_.size()) return FalloEscritura();
+    if (!salida_.Escribir(bloque_)) return FalloEscritura();
     bytesDatos_ += bloque_.size();
     if (bytesDatos_ - volcados_ >= PasoVolcado) {
-        if (!salida_.flush()) return FalloEscritura();
-        sync_file_range(salida_.handle(), volcados_, bytesDatos_ - volcados_, SYNC_FILE_RANGE_WRITE);
+        salida_.Adelantar();
         volcados_ = bytesDatos_;
     }
     return true;
@@ -231,14 +236,11 @@ bool EscritorWav::Terminar() {
     }
     if (Error().isEmpty()) {
         // Odd-sized data gets the pad byte the RIFF format asks for.
-        if (bytesDatos_ % 2 == 1 && salida_.write("\0", 1) != 1) FalloEscritura();
+        if (bytesDatos_ % 2 == 1 && !salida_.Escribir("\0", 1)) FalloEscritura();
         const QByteArray cabecera =
             audio::CabeceraWav(formato_.frecuencia, 1, formato_.bits, static_cast<uint32_t>(bytesDatos_));
-        if (Error().isEmpty() && (!salida_.seek(0) || salida_.write(cabecera) != cabecera.size()))
+        if (Error().isEmpty() && (!salida_.Posicionar(0) || !salida_.Escribir(cabecera) || !salida_.Confirmar()))
             FalloEscritura();
-        if (Error().isEmpty() && !salida_.commit())
-            Fallar(QStringLiteral("The file %1 cannot be saved: %2")
-                       .arg(QDir::toNativeSeparators(archivo_), salida_.errorString()));
     }
     Cerrar(false);
     return Error().isEmpty();
@@ -251,10 +253,7 @@ void EscritorWav::Descartar() {
 }
 
 void EscritorWav::Cerrar(bool) {
-    if (salida_.isOpen()) {
-        salida_.cancelWriting();
-        salida_.commit();  // closes and removes the temporary file
-    }
+    salida_.Descartar();   // a file that took its name stays; anything else goes
     if (remuestreo_) {
         soxr_delete(remuestreo_);
         remuestreo_ = nullptr;

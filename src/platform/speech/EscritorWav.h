@@ -4,10 +4,10 @@
 // their own, so they overlap the synthesis. The file is written under a temporary name
 // beside the target and takes the target's name only when it is complete, so a failed
 // export never destroys an existing file.
+#include "platform/files/ArchivoNuevo.h"
 #include "platform/speech/CanalVoz.h"
 #include "platform/speech/FormatoAudio.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include <condition_variable>
@@ -36,8 +36,11 @@ public:
     // Throws the temporary file away; the target stays as it was.
     void Descartar();
     QString Error() const;
+    // The failure as an exception, with the system's error number when the file system
+    // caused it (0 otherwise).
+    EErrorArchivo Excepcion() const;
     // Marks the file as failed: Terminar then throws it away.
-    void Fallar(const QString& motivo);
+    void Fallar(const QString& motivo, int codigo = 0);
 
 private:
     bool EntregarLote();   // mutexLote_ held
@@ -65,10 +68,11 @@ private:
     bool detener_ = false;
     bool abierto_ = false;
     QString error_;
+    int codigoError_ = 0;
     std::thread hilo_;
 
     // Owned by the writing thread while it runs.
-    QSaveFile salida_;
+    ArchivoNuevo salida_;
     soxr_t remuestreo_ = nullptr;
     std::vector<float> intermedio_;   // resampler output: floats, or 16-bit samples
     QByteArray bloque_;

@@ -21,7 +21,7 @@ void SpFileStream::Open(const QString& FileName, int FileMode, bool) {
             QStringLiteral("The audio format %1 is not supported; choose a mono PCM format.")
                 .arg(Format.Type));
     auto escritor = std::make_shared<speech::EscritorWav>(FileName, formato);
-    if (!escritor->Abrir()) throw vcl::EFileError(escritor->Error());
+    if (!escritor->Abrir()) throw escritor->Excepcion();
     escritor_ = std::move(escritor);
     falloInformado_ = false;
 }
@@ -36,7 +36,7 @@ void SpFileStream::Close() {
     const std::shared_ptr<speech::EscritorWav> escritor = std::move(escritor_);
     escritor_.reset();
     if (escritor->Terminar() || falloInformado_) return;
-    throw vcl::EFileError(escritor->Error());
+    throw escritor->Excepcion();
 }
 
 }  // namespace platform

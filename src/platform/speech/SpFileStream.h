@@ -2,7 +2,8 @@
 // A WAV file the voice can speak into (the speech API's SpFileStream). Set Format.Type,
 // Open the file, hand the stream to SpVoice::SetAudioOutputStream, Speak, then Close.
 // The file is written under a temporary name beside the target and replaces it only when
-// Close completes it; a failure raises vcl::Exception and leaves an existing file alone.
+// Close completes it; a failure raises vcl::Exception and leaves an existing file alone. A
+// file that cannot be written raises platform::EErrorArchivo, with the system's error number.
 #include "platform/speech/FormatoAudio.h"
 
 #include <QString>

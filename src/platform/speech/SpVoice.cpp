@@ -88,7 +88,8 @@ int SpVoice::Speak(const QString& Text, int Flags) {
         const QString fallo = escritor->Error();
         if (!fallo.isEmpty()) {
             flujo_->MarcarFalloInformado(fallo);
-            throw vcl::EFileError(fallo);
+            // With the system's error number, so that the caller can tell the reason.
+            throw escritor->Excepcion();
         }
     }
     return corriente;

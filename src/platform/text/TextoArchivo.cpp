@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QtEndian>
 
 namespace platform {
 
@@ -76,15 +77,16 @@ QStringList LeerLineas(const QString& ruta) {
     return DividirLineas(LeerTexto(ruta));
 }
 
+QByteArray CodificarUtf16(const QString& texto) {
+    QByteArray bytes(2 + texto.size() * 2, Qt::Uninitialized);
+    bytes[0] = '\xFF';
+    bytes[1] = '\xFE';
+    qToLittleEndian<char16_t>(texto.utf16(), texto.size(), bytes.data() + 2);
+    return bytes;
+}
+
 void EscribirTextoUtf16(const QString& ruta, const QString& texto) {
-    QByteArray bytes;
-    bytes.reserve(2 + texto.size() * 2);
-    bytes.append("\xFF\xFE", 2);
-    for (QChar c : texto) {
-        const char16_t u = c.unicode();
-        bytes.append(char(u & 0xFF));
-        bytes.append(char(u >> 8));
-    }
+    const QByteArray bytes = CodificarUtf16(texto);
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() || !archivo.commit())
         throw vcl::EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, archivo.errorString()));

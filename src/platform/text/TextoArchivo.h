@@ -20,6 +20,9 @@ QString LeerTexto(const QString& ruta);
 // The lines of a file (LeerTexto + DividirLineas).
 QStringList LeerLineas(const QString& ruta);
 
+// The text as UTF-16LE bytes behind the FF FE mark.
+QByteArray CodificarUtf16(const QString& texto);
+
 // Writes the text as UTF-16LE with the FF FE mark; raises vcl::EFileError on failure.
 // The file is written to a temporary name and renamed, so a failure never leaves it half written.
 void EscribirTextoUtf16(const QString& ruta, const QString& texto);
