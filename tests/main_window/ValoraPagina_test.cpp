@@ -11,6 +11,7 @@
 #include "web/ValoracionRegistro.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -236,6 +237,20 @@ TEST_F(ValoraPagina, AFloodingServerIsAFailedFetchAndARedirectIsFollowed) {
     EXPECT_EQ(PedidasGet(), 1);
     EXPECT_TRUE(v->sclValorGeneralMsg->isHidden());
     EXPECT_EQ(v->sclValorTitulo->Caption(), QStringLiteral("RATING: THREE STARS"));
+}
+
+TEST_F(ValoraPagina, ATrickleIsAFailedFetchOnceThePageLimitIsReached) {
+    TfVnPrincipal* v = Crear();
+    // Two bytes a second for ever: the stall rule never fires, the page's own limit (20 s) does.
+    qputenv("PARLOMIR_SERVER", (servidor_.Base() + QStringLiteral("/goteo")).toUtf8());
+    QElapsedTimer reloj;
+    reloj.start();
+    v->scbValorReintentarClick(v->scbValorReintentar);
+    EXPECT_LT(reloj.elapsed(), 120000);  // it ended at all
+    EXPECT_EQ(v->sclValorGeneralMsg->Caption(), QStringLiteral("No ratings today\nCheck the connection"));
+    EXPECT_FALSE(v->scbValorReintentar->isHidden());
+    EXPECT_TRUE(v->scpcConfig->isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ValoraPagina, EnteringThePageFetchesOnlyWhileTheStatusMessageShows) {

@@ -25,8 +25,6 @@ public:
     // True with the body in `cuerpo`, or false with a reason in `error`.
     bool Get(const QString& direccion, QByteArray& cuerpo, QString* error = nullptr);
 
-    std::chrono::milliseconds LimiteTotal() const { return limiteTotal_; }
-
     static const char* AgenteUsuario();
 
 private:

@@ -33,6 +33,12 @@ bool ClaveDeLinea(const QString& linea, QString* clave, QString* valor) {
     return true;
 }
 
+// Why a file could not be read; never empty, since an empty reason means a readable file.
+QString Motivo(const QFile& archivo) {
+    const QString motivo = archivo.errorString();
+    return motivo.isEmpty() ? QStringLiteral("read error") : motivo;
+}
+
 bool Iguales(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -82,12 +88,12 @@ IniFile::Contenido IniFile::Leer() const {
     QFile archivo(ruta_);
     if (!archivo.open(QIODevice::ReadOnly)) {
         // A file that is there but cannot be read must not be taken for a missing one.
-        if (QFileInfo(ruta_).exists()) c.fallo = archivo.errorString();
+        if (QFileInfo(ruta_).exists()) c.fallo = Motivo(archivo);
         return c;
     }
     const QByteArray bytes = archivo.readAll();
     if (archivo.error() != QFileDevice::NoError) {
-        c.fallo = archivo.errorString();
+        c.fallo = Motivo(archivo);
         return c;
     }
     c.existe = true;
