@@ -15,7 +15,7 @@ packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth sox
+  xvfb xauth x11-utils sox
 )
 
 # Only for tests/fuzz/run.sh (libFuzzer with the sanitizers).

@@ -40,14 +40,19 @@ int FalloArranque(const QString& mensaje) {
 
 }  // namespace
 
-int ProgramaPrincipal(int argc, char** argv) {
-    InicializarDobleEjecucion();
-    vcl::TAplicacion app(argc, argv);
+void PrepararAplicacion(vcl::TAplicacion& app) {
     platform::TrySetStyle(QStringLiteral("Candy"));
     NombrePrograma = CifrarTexto(NombreProgramaCifrado());
     app.SetTitle(NombrePrograma + QStringLiteral("  .:.  Bremtal"));
-    app.setApplicationDisplayName(NombrePrograma);
+    // No application display name: the window system would append it to every caption
+    // ("Warning — Parlomir Voice"); each window carries its whole caption itself.
     app.SetHintHidePause(15000);
+}
+
+int ProgramaPrincipal(int argc, char** argv) {
+    InicializarDobleEjecucion();
+    vcl::TAplicacion app(argc, argv);
+    PrepararAplicacion(app);
     ComprobarInstancia(true);
 
     CarpetaPrograma = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath() + u'/';
