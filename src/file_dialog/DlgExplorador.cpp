@@ -27,6 +27,7 @@
 #include <QStyleOption>
 #include <QAbstractItemView>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 using namespace explorador;
@@ -213,6 +214,15 @@ void TfDlgExplorador::Colocar() {
             else r.moveTop(r.top() + dh);
         }
         a.Control->setGeometry(r);
+    }
+    // A dialog narrower than its design (a small screen, a large scale) would push Play and
+    // Stop over the view button: the folder chooser gives up the width instead.
+    const int falta = scbVista->geometry().right() + 4 - scbPlay->x();
+    if (falta > 0) {
+        scscbCarpetas->resize(std::max(60, scscbCarpetas->width() - falta), scscbCarpetas->height());
+        const int desplazamiento = AnclaDe(scscbCarpetas)->Diseno.width() - scscbCarpetas->width();
+        for (QWidget* boton : {scbAtras, scbArriba, scbVista})
+            boton->move(AnclaDe(boton)->Diseno.x() - desplazamiento, boton->y());
     }
 }
 

@@ -299,6 +299,21 @@ TEST_F(DlgExplorador, SizeIsClampedToTheWorkAreaAndReportedAtClose) {
     EXPECT_EQ(QSize(r.Ancho, r.Alto), QSize(650, 480));
 }
 
+TEST_F(DlgExplorador, ToolButtonsStayApartInADialogNarrowerThanItsDesign) {
+    // What a large scale on a small screen leaves: CentrarVentana makes the dialog narrower.
+    Abrir(QStringLiteral("GUARDAR"), WAV, carpeta, -1, [&](TfDlgExplorador* d) {
+        for (int ancho : {600, 496, 420}) {
+            d->setMinimumSize(300, 300);
+            d->resize(ancho, 368);
+            QApplication::processEvents();
+            const QList<QWidget*> fila = {d->scscbCarpetas, d->scbAtras, d->scbArriba, d->scbVista, d->scbPlay, d->scbStop};
+            for (int i = 0; i + 1 < fila.size(); ++i)
+                EXPECT_LE(fila[i]->geometry().right(), fila[i + 1]->x()) << ancho << ": " << fila[i]->objectName().toStdString();
+            EXPECT_LE(d->scbStop->geometry().right(), d->scbStop->parentWidget()->width()) << ancho;
+        }
+    });
+}
+
 TEST_F(DlgExplorador, FormatRowMovesTheNameAndTypeRowsUp) {
     struct Lugares {
         QRect lista, nombre, nombreEtiqueta, tipo, tipoEtiqueta, formato, formatoEtiqueta, ok, cancelar;
