@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,27 +43,26 @@ TEST(TituloEnX, MessageBoxAndFileBrowserShowTheirCaptionAlone) {
                        QStringLiteral("DlgOpen=Open"), QStringLiteral("DlgCancel=Cancel")};
     TextosIdioma = &textos;
 
-    QString caja;
-    prueba::AlAparecerModal(
-        [&](QWidget* modal) {
-            caja = NombreEnX(modal);
-            modal->close();
-        },
-        Espera);
-    MensajeDlg(QStringLiteral("Message"), mtWarning, mbOK, {QStringLiteral("OK")}, nullptr);
-    EXPECT_EQ(caja.toStdString(), (NombrePrograma + QStringLiteral("  .:.  Warning")).toStdString());
-
+    // The caption the window system holds for the modal window that `abrir` shows.
+    auto tituloEnX = [](const std::function<void()>& abrir) {
+        QString titulo;
+        prueba::AlAparecerModal(
+            [&](QWidget* modal) {
+                titulo = NombreEnX(modal);
+                modal->close();
+            },
+            Espera);
+        abrir();
+        return titulo.toStdString();
+    };
+    EXPECT_EQ(tituloEnX([] { MensajeDlg(QStringLiteral("Message"), mtWarning, mbOK, {QStringLiteral("OK")}, nullptr); }),
+              (NombrePrograma + QStringLiteral("  .:.  Warning")).toStdString());
     QTemporaryDir carpeta;
-    QString explorador;
-    prueba::AlAparecerModal(
-        [&](QWidget* modal) {
-            explorador = NombreEnX(modal);
-            modal->close();
-        },
-        Espera);
-    DialogoArchivo(QStringLiteral("ABRIR"), QString(), QStringLiteral("Texts|*.txt"), carpeta.path(), 600, 450, -1, false,
-                   nullptr);
-    EXPECT_EQ(explorador.toStdString(), (NombrePrograma + QStringLiteral("  .:.  Open file")).toStdString());
+    EXPECT_EQ(tituloEnX([&] {
+                  DialogoArchivo(QStringLiteral("ABRIR"), QString(), QStringLiteral("Texts|*.txt"), carpeta.path(), 600, 450,
+                                 -1, false, nullptr);
+              }),
+              (NombrePrograma + QStringLiteral("  .:.  Open file")).toStdString());
     TextosIdioma = nullptr;
 }
 
