@@ -562,7 +562,7 @@ TEST_F(DlgExplorador, AThumbnailNarrowerThanTheFileIconLeavesNothingOfTheIconOnS
             return hechas;
         };
         ASSERT_TRUE(Esperar([&] { return miniaturas() == 3; }, 60000));
-        QTest::qWait(50);
+        // The repaints the thumbnails asked for, and nothing later that would repaint the list anyway.
         QApplication::processEvents();
         // What the window shows (its backing store) against a fresh painting of the list,
         // clear of its rounded border.
@@ -572,13 +572,8 @@ TEST_F(DlgExplorador, AThumbnailNarrowerThanTheFileIconLeavesNothingOfTheIconOnS
                                     ->grabWindow(d->winId(), enVentana.x(), enVentana.y(), zona.width(), zona.height())
                                     .toImage()
                                     .convertToFormat(QImage::Format_RGB32);
-        const QImage fresco = vista->viewport()->grab(zona).toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(mostrado.size(), fresco.size());
-        EXPECT_TRUE(mostrado == fresco) << "stale paint beside the thumbnails";
-        if (!qEnvironmentVariableIsEmpty("PARLOMIR_VOLCAR")) {
-            mostrado.save(QStringLiteral("/tmp/desk/mostrado.png"));
-            fresco.save(QStringLiteral("/tmp/desk/fresco.png"));
-        }
+        const bool iguales = mostrado == vista->viewport()->grab(zona).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(iguales) << "stale paint beside the thumbnails";
     });
 }
 
