@@ -20,11 +20,11 @@ run_packages=(
   fonts-dejavu-core
 )
 # To run the tests: test libraries, a private sound server and its tools, a virtual screen,
-# the espeak-ng and sox commands, and the checkers of the installed desktop files.
+# the espeak-ng and sox commands, xprop, and the checkers of the installed desktop files.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   pulseaudio pulseaudio-utils espeak-ng sox
-  xvfb xauth
+  xvfb xauth x11-utils
   desktop-file-utils appstream
 )
 # Only for tests/fuzz/run.sh (libFuzzer with the sanitizers).

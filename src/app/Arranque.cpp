@@ -41,17 +41,22 @@ int FalloArranque(const QString& mensaje) {
 
 }  // namespace
 
-int ProgramaPrincipal(int argc, char** argv) {
-    InicializarDobleEjecucion();
-    vcl::TAplicacion app(argc, argv);
+void PrepararAplicacion(vcl::TAplicacion& app) {
     platform::TrySetStyle(QStringLiteral("Candy"));
     NombrePrograma = CifrarTexto(NombreProgramaCifrado());
     app.SetTitle(NombrePrograma + QStringLiteral("  .:.  Bremtal"));
-    app.setApplicationDisplayName(NombrePrograma);
-    // Ties the windows to the installed desktop entry and its icon.
+    // No application display name: the window system would append it to every caption
+    // ("Warning — Parlomir Voice"); each window carries its whole caption itself.
+    // The desktop file name ties the windows to the installed desktop entry and its icon.
     app.setDesktopFileName(QStringLiteral("eu.bremtal.Parlomir"));
     app.setWindowIcon(QIcon(QStringLiteral(":/programa/icono.svg")));
     app.SetHintHidePause(15000);
+}
+
+int ProgramaPrincipal(int argc, char** argv) {
+    InicializarDobleEjecucion();
+    vcl::TAplicacion app(argc, argv);
+    PrepararAplicacion(app);
     ComprobarInstancia(true);
 
     CarpetaPrograma = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath() + u'/';

@@ -11,4 +11,12 @@ extern QString MensajeActualizacion;    // text of the new-version message
 // The stored display name, scrambled.
 QString NombreProgramaCifrado();
 
+namespace vcl {
+class TAplicacion;
+}
+
+// Start-up steps 4 to 7: the look, the display name, the application title and the hint
+// pause. Window titles stay exactly as the program sets them.
+void PrepararAplicacion(vcl::TAplicacion& app);
+
 int ProgramaPrincipal(int argc, char** argv);

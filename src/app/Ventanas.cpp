@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -136,9 +137,25 @@ tPosicion CalcularCentrado(int ancho, int alto, bool conPropietario, int propLef
     return p;
 }
 
+namespace {
+
+// The work area of the screen a window belongs to: its owner's, else the primary screen's.
+QRect AreaDeTrabajo(QWidget* propietario) {
+    QScreen* pantalla = propietario ? propietario->screen() : nullptr;
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
 void CentrarVentana(QWidget* ventana, QWidget* propietario) {
-    QScreen* pantalla = QGuiApplication::primaryScreen();
-    const QRect area = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect area = AreaDeTrabajo(propietario);
+    // At least 8 pixels inside the work area on every side: a larger window is made to fit.
+    const QSize cabe = (area.size() - QSize(16, 16)).expandedTo(QSize(1, 1));
+    if (ventana->width() > cabe.width() || ventana->height() > cabe.height()) {
+        ventana->setMinimumSize(ventana->minimumSize().boundedTo(cabe));
+        ventana->resize(TamanoEnArea(ventana->size(), ventana->minimumSize(), cabe));
+    }
     QRect prop;
     if (propietario) prop = propietario->frameGeometry();
     // Right and bottom edges as the system gives them: one past the last pixel.
@@ -146,6 +163,19 @@ void CentrarVentana(QWidget* ventana, QWidget* propietario) {
                                          prop.top(), prop.width(), prop.height(), area.left(), area.top(),
                                          area.left() + area.width(), area.top() + area.height());
     ventana->move(p.Left, p.Top);
+}
+
+QSize TamanoEnArea(const QSize& pedido, const QSize& minimo, const QSize& area) {
+    return pedido.expandedTo(minimo.boundedTo(area)).boundedTo(area);
+}
+
+QRect CentradaEnPantalla(const QSize& tamano, const QRect& pantalla, const QRect& area) {
+    QRect r(QPoint(pantalla.x() + (pantalla.width() - tamano.width()) / 2,
+                   pantalla.y() + (pantalla.height() - tamano.height()) / 2),
+            tamano);
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.left() + area.width() - r.width())));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.top() + area.height() - r.height())));
+    return r;
 }
 
 QWidget* ControlBajoCursor() {

@@ -1,5 +1,7 @@
 #pragma once
 // The program's one message box and the routines that place windows.
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +22,17 @@ int MensajeDlg(const QString& mensaje, TMsgDlgType tipo, int botones, const QStr
                QWidget* propietario);
 
 // Centres a window (not yet shown) over its owner, or over the work area's size counted from
-// the screen's origin, then keeps it 8 pixels inside the work area.
+// the screen's origin, then keeps it 8 pixels inside the work area. A window too large for
+// that (a small screen, a large scale) is first made smaller, its minimum size with it.
 void CentrarVentana(QWidget* ventana, QWidget* propietario);
+
+// The size a window may take on a work area of size `area`: `pedido`, at least `minimo` and at
+// most `area`; a minimum larger than the area gives way to the area.
+QSize TamanoEnArea(const QSize& pedido, const QSize& minimo, const QSize& area);
+
+// A window of `tamano` (no larger than `area`) centred on the screen `pantalla`, then moved
+// wholly inside the work area `area`.
+QRect CentradaEnPantalla(const QSize& tamano, const QRect& pantalla, const QRect& area);
 
 // The arithmetic of CentrarVentana on plain rectangles: returns the new left and top.
 struct tPosicion {

@@ -27,6 +27,7 @@
 #include <QStyleOption>
 #include <QAbstractItemView>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 using namespace explorador;
@@ -213,6 +214,15 @@ void TfDlgExplorador::Colocar() {
             else r.moveTop(r.top() + dh);
         }
         a.Control->setGeometry(r);
+    }
+    // A dialog narrower than its design (a small screen, a large scale) would push Play and
+    // Stop over the view button: the folder chooser gives up the width instead.
+    const int falta = scbVista->geometry().right() + 4 - scbPlay->x();
+    if (falta > 0) {
+        scscbCarpetas->resize(std::max(60, scscbCarpetas->width() - falta), scscbCarpetas->height());
+        const int desplazamiento = AnclaDe(scscbCarpetas)->Diseno.width() - scscbCarpetas->width();
+        for (QWidget* boton : {scbAtras, scbArriba, scbVista})
+            boton->move(AnclaDe(boton)->Diseno.x() - desplazamiento, boton->y());
     }
 }
 
@@ -409,19 +419,20 @@ void TfDlgExplorador::scfcbArchivoTipoChange() {
 void TfDlgExplorador::scbOKClick() {
     const QString mascara = scfcbArchivoTipo->CurrentMask();
     QString nombre = sceArchivo->text();
-    if (nombre.isEmpty()) return;
+    // The name is taken from the folder shown: "sub/take.wav" is a file in its sub-folder
+    // "sub". An absolute path would not follow the folder shown, and a name ending in "/"
+    // is a folder: both are refused as they stand.
+    if (!NombreRelativo(nombre)) return;
     const QString completo = CompletarNombre(nombre, mascara);
     if (completo != nombre) {
         sceArchivo->setText(completo);
         nombre = completo;
     }
-    // Only a plain name in the folder shown can be confirmed: a path typed into the field
-    // would give the caller a file in a folder that is not the one shown (or none at all).
-    if (!NombreSimple(nombre) || !NombreValido(nombre, mascara)) return;
+    if (!NombreValido(nombre, mascara)) return;
     const QFileInfo destino(RutaResultado(scslvListaArchivos->GetSelectedPath(), nombre));
     if (Tag(scbOK) == 1) {
-        // A folder of that name cannot be written over as a file.
-        if (destino.isDir()) return;
+        // The file can be written only into a folder that exists, and not over a folder.
+        if (destino.isDir() || !QFileInfo(destino.path()).isDir()) return;
         done(1);
     } else if (destino.isFile()) {
         done(1);

@@ -124,11 +124,13 @@ TListaArchivos::TListaArchivos(QWidget* padre) : QWidget(padre) {
     detalles_->setUniformRowHeights(true);
     detalles_->setSortingEnabled(true);
     detalles_->sortByColumn(0, Qt::AscendingOrder);
-    detalles_->header()->setStretchLastSection(false);
-    detalles_->header()->resizeSection(0, 240);
-    detalles_->header()->resizeSection(1, 90);
-    detalles_->header()->resizeSection(2, 110);
-    detalles_->header()->resizeSection(3, 170);
+    // Size, kind and date as wide as their texts; the name takes the rest of the width, so
+    // that the date column is never cut at the right edge.
+    QHeaderView* cabecera = detalles_->header();
+    cabecera->setStretchLastSection(false);
+    cabecera->setMinimumSectionSize(60);
+    cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int columna = 1; columna <= 3; ++columna) cabecera->setSectionResizeMode(columna, QHeaderView::ResizeToContents);
 
     pila_ = new QStackedLayout(this);
     pila_->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +149,11 @@ TListaArchivos::TListaArchivos(QWidget* padre) : QWidget(padre) {
     connect(miniaturas_, &TMiniaturas::Lista, this, [this](const QString& ruta, int lado) {
         if (!MostrarMiniaturas() || lado != ladoMiniatura_) return;
         const QModelIndex i = proxy_->mapFromSource(modelo_->index(ruta));
-        if (i.isValid()) emit proxy_->dataChanged(i, i, {Qt::DecorationRole});
+        if (!i.isValid()) return;
+        // The view repaints only the item's new place, which is narrower than the file icon
+        // for a portrait picture: the old place is repainted too, or the icon's edges stay.
+        emit proxy_->dataChanged(i, i, {Qt::DecorationRole});
+        lista_->viewport()->update();
     });
 
     AplicarEstilo();

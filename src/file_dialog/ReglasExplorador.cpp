@@ -48,9 +48,10 @@ bool NombreValido(const QString& nombre, const QString& mascara) {
     });
 }
 
-bool NombreSimple(const QString& nombre) {
-    return !nombre.isEmpty() && !nombre.contains(QLatin1Char('/')) && nombre != QLatin1String(".") &&
-           nombre != QLatin1String("..");
+bool NombreRelativo(const QString& nombre) {
+    if (nombre.startsWith(QLatin1Char('/'))) return false;
+    const QString ultima = nombre.mid(nombre.lastIndexOf(QLatin1Char('/')) + 1);
+    return !ultima.isEmpty() && ultima != QLatin1String(".") && ultima != QLatin1String("..");
 }
 
 QString RutaResultado(const QString& carpeta, const QString& nombre) {

@@ -24,8 +24,10 @@ QString CompletarNombre(const QString& nombre, const QString& mascara);
 // Letter case is ignored, as the list ignores it when it hides files by the mask.
 bool NombreValido(const QString& nombre, const QString& mascara);
 
-// A name that can stand for a file in the folder shown: not empty, no "/", not "." or "..".
-bool NombreSimple(const QString& nombre);
+// A name that can stand for a file from the folder shown: not absolute, and its last part
+// (after the last "/") neither empty nor "." nor "..". "sub/take.wav" names a file in the
+// sub-folder "sub" of the folder shown.
+bool NombreRelativo(const QString& nombre);
 
 // The folder shown with a "/" at its end (added when missing) + the name.
 QString RutaResultado(const QString& carpeta, const QString& nombre);

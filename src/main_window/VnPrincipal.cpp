@@ -3,6 +3,7 @@
 
 #include "app/QeFunciones.h"
 #include "app/QeFuncionesControles.h"
+#include "app/Ventanas.h"
 #include "platform/ui/Eventos.h"
 #include "platform/ui/Hint.h"
 #include "platform/vcl/Aplicacion.h"
@@ -70,23 +71,24 @@ void TfVnPrincipal::FormCreate() {
     CargarListaIdiomas();
     // 12. The list-page tabs show the flags scaled to 28 x 20.
     scgpvilIconos20x14->SetSourceImageList(ilIdiomas);
-    // 13. The remembered size.
+    // 13. The remembered size. Window and minimum size never exceed the work area: a size
+    //     brought from a larger screen, or a large scale, would put the caption bar out of reach.
+    QScreen* pantalla = QGuiApplication::primaryScreen();
+    const QRect area = pantalla ? pantalla->availableGeometry() : QRect(0, 0, AnchoMinimo, AltoMinimo);
+    setMinimumSize(QSize(AnchoMinimo, AltoMinimo).boundedTo(area.size()));
+    QSize tamano = size();
     AbrirConfig();
-    if (Config->ReadBool(SeccionConfig, QStringLiteral("WinSize"), true)) {
-        const int w = Config->ReadInteger(SeccionConfig, QStringLiteral("WinSizeW"), 500);
-        const int h = Config->ReadInteger(SeccionConfig, QStringLiteral("WinSizeH"), 500);
-        resize(qMax(w, AnchoMinimo), qMax(h, AltoMinimo));
-    }
+    if (Config->ReadBool(SeccionConfig, QStringLiteral("WinSize"), true))
+        tamano = QSize(Config->ReadInteger(SeccionConfig, QStringLiteral("WinSizeW"), 500),
+                       Config->ReadInteger(SeccionConfig, QStringLiteral("WinSizeH"), 500));
+    resize(TamanoEnArea(tamano, minimumSize(), area.size()));
     // A hidden window gets its resize event only when shown; the size is taken now.
     if (!isVisible()) {
         ColocarCliente();
         FormResize();
     }
-    // 14. Centred on the screen, whatever the setting says.
-    if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        const QRect area = pantalla->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    // 14. Centred on the screen, whatever the setting says, and wholly inside the work area.
+    if (pantalla) move(CentradaEnPantalla(size(), pantalla->geometry(), area).topLeft());
     // 15.-19. Speech: event interests, the voices, the remembered voice values and the voice
     //         menu (Config still open).
     CrearMenuVoces();

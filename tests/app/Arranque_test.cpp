@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,11 +31,12 @@ protected:
         servidor_.Iniciar();
     }
 
-    // Starts a copy with its own data folders; all copies of one test share the runtime folder.
+    // Starts a copy with its own data folders; all copies of one test share the runtime folder
+    // and the display unless `cambios` says otherwise (an empty value removes the variable).
     // Without capabilities, root too is held to file permissions (setpriv empties the set).
     QProcess* Iniciar(const QString& datos, const QString& lang,
                       QProcess::ProcessChannelMode canales = QProcess::ForwardedErrorChannel,
-                      bool sinCapacidades = false) {
+                      const QMap<QString, QString>& cambios = {}, bool sinCapacidades = false) {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -46,6 +49,12 @@ protected:
         env.remove(QStringLiteral("LC_ALL"));
         env.remove(QStringLiteral("LC_MESSAGES"));
         env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":42"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        for (auto c = cambios.begin(); c != cambios.end(); ++c) {
+            if (c.value().isEmpty()) env.remove(c.key());
+            else env.insert(c.key(), c.value());
+        }
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(canales);
         if (sinCapacidades && geteuid() == 0)
@@ -77,6 +86,11 @@ QString LeerConfig(const QString& carpeta) {
     QFile f(carpeta + QStringLiteral("/config/Parlomir Voice/Config.ini"));
     if (!f.open(QIODevice::ReadOnly)) return QString();
     return platform::DecodificarTexto(f.readAll());
+}
+
+// A copy that got past the single-copy check has run its update check and recorded the date.
+bool PasoElArranque(const QString& carpeta) {
+    return QTest::qWaitFor([&] { return LeerConfig(carpeta).contains(QStringLiteral("CheckUpdateLast")); }, 30000);
 }
 
 }  // namespace
@@ -143,7 +157,7 @@ TEST_F(ArranqueTest, ASettingsFileThatCannotBeReadIsReportedAndKeptByteForByte) 
     }
     ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::WriteOwner));
 
-    QProcess* p = Iniciar(datos.path(), QStringLiteral("en_US.UTF-8"), QProcess::SeparateChannels, true);
+    QProcess* p = Iniciar(datos.path(), QStringLiteral("en_US.UTF-8"), QProcess::SeparateChannels, {}, true);
     ASSERT_TRUE(p->waitForStarted(10000));
     // Said before any window of ours: which file, and that it cannot be read.
     QByteArray error;
@@ -160,4 +174,72 @@ TEST_F(ArranqueTest, ASettingsFileThatCannotBeReadIsReportedAndKeptByteForByte) 
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), original);
     EXPECT_EQ(QDir(carpeta).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("Config.ini")});
+}
+
+TEST_F(ArranqueTest, CopiesInOtherSessionsOrOnOtherDisplaysBothRun) {
+    QTemporaryDir otraSesion;
+    struct Caso {
+        const char* que;
+        QMap<QString, QString> segunda;
+    } casos[] = {
+        {"another runtime folder (another session)", {{QStringLiteral("XDG_RUNTIME_DIR"), otraSesion.path()}}},
+        {"another X display", {{QStringLiteral("DISPLAY"), QStringLiteral(":43")}}},
+        {"a Wayland display", {{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-1")}}},
+    };
+    for (const Caso& c : casos) {
+        QTemporaryDir primera, segunda;
+        QProcess* a = Iniciar(primera.path(), QStringLiteral("en_US.UTF-8"));
+        ASSERT_TRUE(PasoElArranque(primera.path())) << c.que;
+        QProcess* b = Iniciar(segunda.path(), QStringLiteral("en_US.UTF-8"), QProcess::ForwardedErrorChannel, c.segunda);
+        EXPECT_TRUE(PasoElArranque(segunda.path())) << c.que;
+        EXPECT_EQ(a->state(), QProcess::Running) << c.que;
+        EXPECT_EQ(b->state(), QProcess::Running) << c.que;
+        TearDown();
+        procesos_.clear();
+    }
+}
+
+TEST_F(ArranqueTest, WithoutARuntimeFolderTheCopiesMeetInAPrivateFolderOfTheirOwn) {
+    const QMap<QString, QString> sinEjecucion{{QStringLiteral("XDG_RUNTIME_DIR"), QString()}};
+    QTemporaryDir primera, segunda;
+    QProcess* a = Iniciar(primera.path(), QStringLiteral("en_US.UTF-8"), QProcess::ForwardedErrorChannel, sinEjecucion);
+    ASSERT_TRUE(PasoElArranque(primera.path()));
+    const QFileInfo propia(ejecucion_.path() + QStringLiteral("/parlomir-") + QString::number(getuid()));
+    EXPECT_TRUE(propia.isDir());
+    // Closed to group and others (the 0x0700 bits are this user's own view of the owner's).
+    EXPECT_EQ(propia.permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess* b = Iniciar(segunda.path(), QStringLiteral("en_US.UTF-8"), QProcess::ForwardedErrorChannel, sinEjecucion);
+    ASSERT_TRUE(b->waitForFinished(30000));
+    EXPECT_EQ(b->exitCode(), 0);
+    EXPECT_TRUE(QDir(segunda.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_EQ(a->state(), QProcess::Running);
+}
+
+TEST_F(ArranqueTest, AFolderSomebodyElseMadeInTheTemporaryFolderIsNotUsedAndBlocksNothing) {
+    // What another local user could leave where our own folder goes: a link to a folder of
+    // theirs, or an open folder. Neither may keep the program from starting, nor receive its files.
+    const QString propia = ejecucion_.path() + QStringLiteral("/parlomir-") + QString::number(getuid());
+    QTemporaryDir ajena;
+    const QMap<QString, QString> sinEjecucion{{QStringLiteral("XDG_RUNTIME_DIR"), QString()}};
+    for (int caso = 0; caso < 2; ++caso) {
+        QFile::remove(propia);  // the link, never what it points to
+        QDir(propia).removeRecursively();
+        if (caso == 0) {
+            ASSERT_TRUE(QFile::link(ajena.path(), propia));
+        } else {
+            ASSERT_TRUE(QDir().mkdir(propia));
+            ASSERT_TRUE(QFile::setPermissions(propia, QFile::Permissions(0x7777)));
+        }
+        QTemporaryDir primera, segunda;
+        QProcess* a = Iniciar(primera.path(), QStringLiteral("en_US.UTF-8"), QProcess::ForwardedErrorChannel, sinEjecucion);
+        ASSERT_TRUE(PasoElArranque(primera.path())) << caso;
+        QProcess* b = Iniciar(segunda.path(), QStringLiteral("en_US.UTF-8"), QProcess::ForwardedErrorChannel, sinEjecucion);
+        EXPECT_TRUE(PasoElArranque(segunda.path())) << caso;
+        EXPECT_EQ(a->state(), QProcess::Running) << caso;
+        EXPECT_EQ(b->state(), QProcess::Running) << caso;
+        EXPECT_TRUE(QDir(caso == 0 ? ajena.path() : propia).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).isEmpty()) << caso;
+        TearDown();
+        procesos_.clear();
+    }
 }

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -135,13 +137,19 @@ TEST_F(DlgExplorador, OkCheckCompletesConfirmsOrRefuses) {
         {"GUARDAR", WAV, "song.mp3", 2, "song.mp3"},
         {"GUARDAR", WAV, "my.song", 2, "my.song"},
         {"GUARDAR", WAV, "", 2, ""},
-        {"GUARDAR", WAV, "sub/take.wav", 2, "sub/take.wav"},
+        {"GUARDAR", WAV, "sub/take.wav", 2, "sub/take.wav"},  // no folder "sub" to write into
+        {"GUARDAR", WAV, "otra/take", 1, "otra/take.wav"},    // a sub-folder of the folder shown
+        {"GUARDAR", WAV, "otra/", 2, "otra/"},
+        {"GUARDAR", WAV, "notes.txt/take.wav", 2, "notes.txt/take.wav"},  // a file is no folder
         {"GUARDAR", WAV, "carpeta.wav", 2, "carpeta.wav"},
         {"ABRIR", TEXTOS, "notes", 2, "notes"},
         {"ABRIR", TEXTOS, "notes.txt", 1, "notes.txt"},
         {"ABRIR", TEXTOS, "NOTES2.TXT", 1, "NOTES2.TXT"},
         {"ABRIR", TEXTOS, "missing.txt", 2, "missing.txt"},
         {"ABRIR", TEXTOS, "elsewhere.txt", 2, "elsewhere.txt"},
+        {"ABRIR", TEXTOS, "otra/elsewhere.txt", 1, "otra/elsewhere.txt"},
+        {"ABRIR", TEXTOS, "otra/missing.txt", 2, "otra/missing.txt"},
+        {"ABRIR", TEXTOS, "otra/../notes.txt", 1, "otra/../notes.txt"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.modo) + " " + c.nombre);
@@ -155,6 +163,14 @@ TEST_F(DlgExplorador, OkCheckCompletesConfirmsOrRefuses) {
         EXPECT_EQ(quedoAbierto, c.resultado == 2);
         EXPECT_EQ(campo, QString::fromUtf8(c.campoFinal));
         EXPECT_EQ(r.Archivo, carpeta + QLatin1Char('/') + QString::fromUtf8(c.campoFinal));
+    }
+    // An absolute path does not follow the folder shown, even when it names an existing file.
+    for (const char* modo : {"ABRIR", "GUARDAR"}) {
+        Abrir(QString::fromLatin1(modo), TEXTOS, carpeta, -1, [&](TfDlgExplorador* d) {
+            d->sceArchivo->setText(carpeta + QStringLiteral("/notes.txt"));
+            QTest::mouseClick(d->scbOK, Qt::LeftButton);
+        });
+        EXPECT_TRUE(quedoAbierto) << modo;
     }
 }
 
@@ -274,13 +290,28 @@ TEST_F(DlgExplorador, SizeIsClampedToTheWorkAreaAndReportedAtClose) {
     EXPECT_EQ(visto, QSize(600, 450));
 
     r = Abrir(QStringLiteral("GUARDAR"), WAV, carpeta, -1, [&](TfDlgExplorador* d) {
-        d->resize(650, 480);
         // Centred and kept at least 8 pixels inside the work area.
         const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_GE(d->x(), a.left() + 8 - std::max(0, 616 - a.width()));
-        EXPECT_GE(d->y(), a.top() + 8 - std::max(0, 466 - a.height()));
+        EXPECT_TRUE(a.adjusted(8, 8, -8, -8).contains(d->frameGeometry()))
+            << d->x() << "," << d->y() << " " << d->width() << "x" << d->height();
+        d->resize(650, 480);
     });
     EXPECT_EQ(QSize(r.Ancho, r.Alto), QSize(650, 480));
+}
+
+TEST_F(DlgExplorador, ToolButtonsStayApartInADialogNarrowerThanItsDesign) {
+    // What a large scale on a small screen leaves: CentrarVentana makes the dialog narrower.
+    Abrir(QStringLiteral("GUARDAR"), WAV, carpeta, -1, [&](TfDlgExplorador* d) {
+        for (int ancho : {600, 496, 420}) {
+            d->setMinimumSize(300, 300);
+            d->resize(ancho, 368);
+            QApplication::processEvents();
+            const QList<QWidget*> fila = {d->scscbCarpetas, d->scbAtras, d->scbArriba, d->scbVista, d->scbPlay, d->scbStop};
+            for (int i = 0; i + 1 < fila.size(); ++i)
+                EXPECT_LE(fila[i]->geometry().right(), fila[i + 1]->x()) << ancho << ": " << fila[i]->objectName().toStdString();
+            EXPECT_LE(d->scbStop->geometry().right(), d->scbStop->parentWidget()->width()) << ancho;
+        }
+    });
 }
 
 TEST_F(DlgExplorador, FormatRowMovesTheNameAndTypeRowsUp) {
@@ -508,6 +539,60 @@ TEST_F(DlgExplorador, ViewMenuSetsStylesAndThumbnailsArriveFromWorkers) {
         }));
         d->scGalleryMenu1ItemClick(7);
         EXPECT_EQ(lista->VistaActual()->iconSize(), QSize(256, 256));
+    });
+}
+
+TEST_F(DlgExplorador, AThumbnailNarrowerThanTheFileIconLeavesNothingOfTheIconOnScreen) {
+    // Large portrait pictures: the file icon is on screen while a worker reads them, then the
+    // much narrower thumbnail takes its place.
+    QImage foto(1500, 4500, QImage::Format_RGB32);
+    foto.fill(Qt::darkBlue);
+    for (const char* nombre : {"tall1.png", "tall2.png", "tall3.png"})
+        ASSERT_TRUE(foto.save(carpeta + QLatin1Char('/') + QLatin1String(nombre)));
+    Abrir(QStringLiteral("GUARDAR"), QStringLiteral("All|*.*"), carpeta, -1, [&](TfDlgExplorador* d) {
+        TListaArchivos* lista = d->scslvListaArchivos;
+        d->scGalleryMenu1ItemClick(5);
+        QAbstractItemView* vista = lista->VistaActual();
+        auto miniaturas = [&] {
+            int hechas = 0;
+            for (int fila = 0; fila < vista->model()->rowCount(vista->rootIndex()); ++fila) {
+                const QIcon icono = vista->model()->index(fila, 0, vista->rootIndex()).data(Qt::DecorationRole).value<QIcon>();
+                if (icono.availableSizes().value(0).width() < 40) ++hechas;
+            }
+            return hechas;
+        };
+        ASSERT_TRUE(Esperar([&] { return miniaturas() == 3; }, 60000));
+        // The repaints the thumbnails asked for, and nothing later that would repaint the list anyway.
+        QApplication::processEvents();
+        // What the window shows (its backing store) against a fresh painting of the list,
+        // clear of its rounded border.
+        const QRect zona = vista->viewport()->rect().adjusted(8, 8, -8, -8);
+        const QPoint enVentana = vista->viewport()->mapTo(d, zona.topLeft());
+        const QImage mostrado = d->screen()
+                                    ->grabWindow(d->winId(), enVentana.x(), enVentana.y(), zona.width(), zona.height())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        const bool iguales = mostrado == vista->viewport()->grab(zona).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(iguales) << "stale paint beside the thumbnails";
+    });
+}
+
+TEST_F(DlgExplorador, TheDetailsViewShowsTheWholeDateColumn) {
+    Crear(carpeta + QStringLiteral("/notes.txt"));
+    Abrir(QStringLiteral("GUARDAR"), QStringLiteral("All|*.*"), carpeta, -1, [&](TfDlgExplorador* d) {
+        TListaArchivos* lista = d->scslvListaArchivos;
+        d->scGalleryMenu1ItemClick(1);
+        auto* tabla = qobject_cast<QTreeView*>(lista->VistaActual());
+        ASSERT_NE(tabla, nullptr);
+        ASSERT_TRUE(Esperar([&] { return lista->Seleccionar(QStringLiteral("notes.txt")); }));
+        QApplication::processEvents();
+        QHeaderView* cabecera = tabla->header();
+        for (int columna = 1; columna <= 3; ++columna) {
+            EXPECT_LE(cabecera->sectionViewportPosition(columna) + cabecera->sectionSize(columna), tabla->viewport()->width())
+                << "column " << columna << " runs past the right edge";
+            EXPECT_GE(cabecera->sectionSize(columna), static_cast<QAbstractItemView*>(tabla)->sizeHintForColumn(columna)) << "column " << columna << " is cut";
+        }
+        EXPECT_GT(cabecera->sectionSize(0), 100);
     });
 }
 

@@ -33,9 +33,14 @@ TEST(ReglasExplorador, CompletionAndValidityOfTheOkCheck) {
         EXPECT_EQ(NombreValido(completado, mascara), c.valido) << c.nombre << " " << c.mascara;
     }
     EXPECT_EQ(ExtensionNombre(QStringLiteral("a.dir/file")), QString());
-    EXPECT_FALSE(NombreSimple(QStringLiteral("a/b.wav")));
-    EXPECT_FALSE(NombreSimple(QStringLiteral("..")));
-    EXPECT_TRUE(NombreSimple(QStringLiteral("take 1.wav")));
+    // Names are taken from the folder shown; a sub-folder may be part of them, an absolute path not.
+    const struct {
+        const char* nombre;
+        bool relativo;
+    } nombres[] = {{"take 1.wav", true}, {"a/b.wav", true},  {"../b.wav", true}, {"/tmp/b.wav", false},
+                   {"a/", false},        {"..", false},      {"a/..", false},    {".", false},
+                   {"", false}};
+    for (const auto& n : nombres) EXPECT_EQ(NombreRelativo(QString::fromUtf8(n.nombre)), n.relativo) << n.nombre;
 }
 
 TEST(ReglasExplorador, SizeIsClampedToTheWorkAreaButNotBelowTheMinimum) {

@@ -7,6 +7,8 @@
 #include "support/Modal.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace prueba;
 
@@ -90,14 +92,20 @@ TEST_F(Creacion, PaginasDeListaYBanderas) {
 }
 
 TEST_F(Creacion, TamanoRecordadoYCentrado) {
+    // The test screen's work area bounds every size: what does not fit is made to fit, and the
+    // window lies wholly on the work area (its caption bar within reach).
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize diseno(925, 566 + 32);  // design client area + caption bar
     struct Caso {
         const char* ini;
         QSize esperado;
     };
     const Caso casos[] = {
         {"[Default]\n", QSize(640, 600)},  // 500 x 500 asked for: the minimum wins
-        {"[Default]\nWinSizeW=800\nWinSizeH=700\n", QSize(800, 700)},
-        {"[Default]\nWinSize=0\nWinSizeW=800\nWinSizeH=700\n", QSize(925, 600)},  // design client + caption bar, kept at the minimum height
+        {"[Default]\nWinSizeW=700\nWinSizeH=590\n", QSize(700, 600)},
+        {"[Default]\nWinSizeW=800\nWinSizeH=700\n", QSize(800, 700).boundedTo(area.size())},
+        {"[Default]\nWinSizeW=32767\nWinSizeH=32767\n", area.size()},  // settings brought from a huge screen
+        {"[Default]\nWinSize=0\nWinSizeW=800\nWinSizeH=700\n", diseno.expandedTo(QSize(640, 600)).boundedTo(area.size())},
     };
     for (const Caso& c : casos) {
         PrepararIngles();
@@ -106,6 +114,7 @@ TEST_F(Creacion, TamanoRecordadoYCentrado) {
         EXPECT_EQ(v->size(), c.esperado) << c.ini;
         EXPECT_EQ(VentanaAncho, c.esperado.width());
         EXPECT_EQ(VentanaAlto, c.esperado.height());
+        EXPECT_TRUE(area.contains(v->frameGeometry())) << c.ini << " " << v->x() << "," << v->y();
         ventana_.reset();
     }
 }

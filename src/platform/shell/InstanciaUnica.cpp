@@ -1,9 +1,9 @@
 #include "platform/shell/InstanciaUnica.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <unistd.h>
 
 namespace platform {
 
@@ -11,14 +11,22 @@ namespace {
 constexpr int EsperaMs = 2000;
 }
 
-QString NombreCanalInstancia(const QString& titulo) {
-    const QByteArray huella = QCryptographicHash::hash(titulo.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("parlomir-%1-%2").arg(getuid()).arg(QString::fromLatin1(huella));
+QString PantallaActual() {
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    return wayland.isEmpty() ? qEnvironmentVariable("DISPLAY") : wayland;
 }
 
-bool ActivarInstanciaExistente(const QString& titulo, bool restaurar) {
+QString RutaCanalInstancia(const QString& carpeta, const QString& titulo, const QString& pantalla) {
+    // A display name may itself be a path; the hash keeps the socket name short and plain.
+    const QByteArray huella = QCryptographicHash::hash(titulo.toUtf8() + '\n' + pantalla.toUtf8(), QCryptographicHash::Sha1)
+                                  .toHex()
+                                  .left(16);
+    return QDir(carpeta).filePath(QStringLiteral("parlomir-") + QString::fromLatin1(huella));
+}
+
+bool ActivarInstanciaExistente(const QString& canal, bool restaurar) {
     QLocalSocket socket;
-    socket.connectToServer(NombreCanalInstancia(titulo));
+    socket.connectToServer(canal);
     if (!socket.waitForConnected(EsperaMs)) return false;
     socket.write(restaurar ? "restore\n" : "raise\n");
     socket.flush();
@@ -29,14 +37,13 @@ bool ActivarInstanciaExistente(const QString& titulo, bool restaurar) {
     return true;
 }
 
-EscuchaInstancias::EscuchaInstancias(const QString& titulo, std::function<void(bool)> alActivar, QObject* padre)
+EscuchaInstancias::EscuchaInstancias(const QString& canal, std::function<void(bool)> alActivar, QObject* padre)
     : QObject(padre), servidor_(new QLocalServer(this)), alActivar_(std::move(alActivar)) {
     servidor_->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString nombre = NombreCanalInstancia(titulo);
-    if (!servidor_->listen(nombre)) {
+    if (!servidor_->listen(canal)) {
         // A socket left behind by a copy that did not end cleanly: nobody answered on it.
-        QLocalServer::removeServer(nombre);
-        servidor_->listen(nombre);
+        QLocalServer::removeServer(canal);
+        servidor_->listen(canal);
     }
     connect(servidor_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* cliente = servidor_->nextPendingConnection()) {

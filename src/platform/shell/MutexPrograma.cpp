@@ -1,5 +1,7 @@
 #include "platform/shell/MutexPrograma.h"
 
+#include "platform/shell/CarpetaPrivada.h"
+
 #include <QDir>
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,11 +9,13 @@
 namespace platform {
 
 void CrearMutexPrograma(const QString& nombre) {
-    QString carpeta = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (carpeta.isEmpty()) carpeta = QDir::tempPath();
-    const QByteArray ruta = QDir(carpeta).filePath(nombre + QStringLiteral(".lock")).toLocal8Bit();
+    // Only in a folder nobody else can enter: a name in a shared folder could be a link
+    // planted by someone else.
+    const QString carpeta = CarpetaPrivadaUsuario();
+    if (carpeta.isEmpty()) return;
+    const QByteArray ruta = QFile::encodeName(QDir(carpeta).filePath(nombre + QStringLiteral(".lock")));
     // The descriptor stays open until the process ends; a failure is of no consequence.
-    const int fd = ::open(ruta.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(ruta.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     (void)fd;
 }
 
