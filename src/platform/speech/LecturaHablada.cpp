@@ -89,6 +89,11 @@ DestinoSalto LecturaHablada::Saltar(int posicion, int n) {
     return r;
 }
 
+bool LecturaHablada::EsBlanco(int i) {
+    std::lock_guard lock(mutex_);
+    return texto_.EsBlanco(i);
+}
+
 TextoHablado LecturaHablada::Leido() {
     std::lock_guard lock(mutex_);
     return texto_;

@@ -42,6 +42,9 @@ public:
     // The sentence n sentences away from the one holding spoken-text position posicion.
     DestinoSalto Saltar(int posicion, int n);
 
+    // True when spoken-text position i, already read, is white space.
+    bool EsBlanco(int i);
+
     // What has been read so far (tests).
     TextoHablado Leido();
 

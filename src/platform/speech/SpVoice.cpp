@@ -76,7 +76,7 @@ int SpVoice::Speak(const QString& Text, int Flags) {
         trabajo.reserva = escritor->Reservar();
     }
     const int corriente = trabajo.corriente;
-    if (!escritor) textos_[corriente] = trabajo.texto;
+    if (!escritor) textos_[corriente] = trabajo.lectura;
     MotorEspeak::Instancia().Encolar(canal_, std::move(trabajo));
     if (!escritor) despachador_.start();
 

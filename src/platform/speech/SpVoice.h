@@ -20,7 +20,7 @@ namespace audio { class SalidaAudio; }
 namespace speech {
 struct CanalVoz;
 struct EventoVoz;
-struct TextoHablado;
+class LecturaHablada;
 }
 
 // SpeechVoiceSpeakFlags.
@@ -117,7 +117,7 @@ private:
     int posicionPalabra_ = 0;
     int inicioPalabra_ = -1;        // where that word starts in the string given to Speak
     // The spoken text of each stream whose end is not yet reported.
-    std::map<int, std::shared_ptr<const speech::TextoHablado>> textos_;
+    std::map<int, std::shared_ptr<speech::LecturaHablada>> textos_;
     uint64_t avisosSinSonido_ = 0;  // outages already reported
 };
 
