@@ -79,6 +79,28 @@ protected:
         EXPECT_TRUE(dialogo);
     }
 
+    // Export into an existing file `nombre`: Yes to replacing it, then OK to the warning
+    // that follows.
+    void ReemplazarYAceptarElAviso(const QString& nombre) {
+        AlAparecerModal(
+            [nombre](QWidget* modal) {
+                auto* d = qobject_cast<TfDlgExplorador*>(modal);
+                if (!d) return;
+                EsperarQue([d] { return d->scslvListaArchivos->Cargada(); }, 20000);
+                d->sceArchivo->setText(nombre);
+                QTest::mouseClick(d->scbOK, Qt::LeftButton);
+                AlAparecerModal([](QWidget* pregunta) {
+                    for (auto* b : pregunta->findChildren<QAbstractButton*>())
+                        if (b->property("ModalResult").toInt() == mrYes) {
+                            PulsarResultadoEnModal(mrOk);
+                            b->click();
+                        }
+                });
+            },
+            20000);
+        QTest::mouseClick(v->scbGuardar, Qt::LeftButton);
+    }
+
     QString Ajuste(const char* clave) const {
         return platform::IniFile(Ini()).ReadString(QStringLiteral("Default"), QString::fromLatin1(clave), {});
     }
@@ -155,22 +177,7 @@ TEST_F(ExportarVentana, UnaExportacionFallidaAvisaConservaElArchivoYSeSigueHabla
     rlimit limite = antes;
     limite.rlim_cur = 30000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    AlAparecerModal([](QWidget* modal) {
-        auto* d = qobject_cast<TfDlgExplorador*>(modal);
-        if (!d) return;
-        EsperarQue([d] { return d->scslvListaArchivos->Cargada(); }, 20000);
-        d->sceArchivo->setText(QStringLiteral("keep.wav"));
-        QTest::mouseClick(d->scbOK, Qt::LeftButton);
-        // Yes to the question, then OK to the warning.
-        AlAparecerModal([](QWidget* pregunta) {
-            for (auto* b : pregunta->findChildren<QAbstractButton*>())
-                if (b->property("ModalResult").toInt() == mrYes) {
-                    PulsarResultadoEnModal(mrOk);
-                    b->click();
-                }
-        });
-    }, 20000);
-    QTest::mouseClick(v->scbGuardar, Qt::LeftButton);
+    ReemplazarYAceptarElAviso(QStringLiteral("keep.wav"));
     setrlimit(RLIMIT_FSIZE, &antes);
 
     // The limit cuts a write short and refuses the next: its reason is named, not lost.
@@ -202,22 +209,7 @@ TEST_F(ExportarVentana, UnDiscoLlenoSeAvisaConSuMotivoEnElIdiomaDeLaInterfaz) {
     const QString archivo = carpeta + QStringLiteral("full.wav");
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), archivo));
 
-    AlAparecerModal([](QWidget* modal) {
-        auto* d = qobject_cast<TfDlgExplorador*>(modal);
-        if (!d) return;
-        EsperarQue([d] { return d->scslvListaArchivos->Cargada(); }, 20000);
-        d->sceArchivo->setText(QStringLiteral("full.wav"));
-        QTest::mouseClick(d->scbOK, Qt::LeftButton);
-        // Yes to replacing the existing name, then OK to the warning.
-        AlAparecerModal([](QWidget* pregunta) {
-            for (auto* b : pregunta->findChildren<QAbstractButton*>())
-                if (b->property("ModalResult").toInt() == mrYes) {
-                    PulsarResultadoEnModal(mrOk);
-                    b->click();
-                }
-        });
-    }, 20000);
-    QTest::mouseClick(v->scbGuardar, Qt::LeftButton);
+    ReemplazarYAceptarElAviso(QStringLiteral("full.wav"));
     EXPECT_EQ(UltimoTextoModal().toStdString(),
               ("No se ha podido escribir el archivo de sonido\r\n" + archivo + "\r\n\r\nNo queda espacio en el dispositivo.")
                   .toStdString());
