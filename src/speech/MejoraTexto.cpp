@@ -190,20 +190,6 @@ private:
         return r;
     }
 
-    // Whether the needle stands in block i from desde on, wholly or running on into the next
-    // blocks: a quick look without copies before the block is worked on.
-    bool HayOcurrencia(std::size_t i, const QString& aguja, qsizetype desde, bool exacto) const {
-        const QString& propio = exacto ? bloques_[i].Texto : bloques_[i].Minus;
-        desde = std::max<qsizetype>(desde, 0);
-        if (QStringView(propio).indexOf(aguja, desde) >= 0) return true;
-        const qsizetype n = aguja.size();
-        if (n < 2) return false;
-        const qsizetype inicioBorde = std::max(desde, propio.size() - (n - 1));
-        if (inicioBorde >= propio.size()) return false;
-        const QString borde = QStringView(propio).mid(inicioBorde).toString() + Siguientes(i, n - 1, !exacto);
-        return borde.indexOf(aguja) >= 0;
-    }
-
     bool PuedeContener(const Bloque& b, std::uint32_t clave) const {
         const std::uint32_t a = clave & (bits_ - 1);
         const std::uint32_t c = Mezclar(clave ^ 0x9E3779B9u) & (bits_ - 1);
@@ -348,7 +334,7 @@ void TextoEnBloques::Aplicar(const tEntradaLista& entrada, tResultadoMejora& res
     for (std::size_t i = 0; i < bloques_.size(); ++i) {
         qsizetype largo = bloques_[i].Texto.size();
         if (largo == 0) continue;
-        if (PuedeContener(bloques_[i], clave) && HayOcurrencia(i, aguja, reanudar - desplazamiento, M)) {
+        if (PuedeContener(bloques_[i], clave)) {
             // Work on the block followed by the code units after it: enough for an occurrence
             // that starts in the block, for the code unit that follows it, and for the
             // filter's places near the block's end.
