@@ -1,8 +1,10 @@
 // Importing a 300-page word-processor document (.docx): about 150,000 words (8 paragraphs of 5 sentences a page) in runs with
 // their formatting as word processors write them, headings, tables and fields, through the
-// same entry point the import uses. Goal: under 0.5 s.
+// same entry point the import uses: the reader alone, and from the file chosen to the memo
+// painted with its text. Goal: each under 0.5 s.
 #include "../tests/documents/ZipPrueba.h"
 #include "../tests/documents/ProsaPrueba.h"
+#include "BancoMemo.h"
 #include "platform/documents/DocumentoProcesador.h"
 
 #include <benchmark/benchmark.h>
@@ -72,6 +74,24 @@ void BM_ImportarDocx300Paginas(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportarDocx300Paginas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void BM_ImportarDocx300PaginasAlMemo(benchmark::State& state) {
+    QTemporaryDir carpeta;
+    const QString ruta = prueba::Escribir(carpeta, QStringLiteral("libro.docx"), prueba::PaqueteDocx(Cuerpo(300)));
+    banco::MemoVisible memo;
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.Reiniciar();
+        state.ResumeTiming();
+        memo.Importar(platform::LeerDocumentoProcesador(ruta));
+    }
+    state.counters["memo_chars"] = double(memo.Memo().TextLength());
+}
+BENCHMARK(BM_ImportarDocx300PaginasAlMemo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return banco::EjecutarConMemo(argc, argv,
+                           {{"BM_ImportarDocx300Paginas", "word-processor document, 300 pages, reader", 500},
+                            {"BM_ImportarDocx300PaginasAlMemo", "word-processor document, 300 pages, reader + memo painted", 500}});
+}

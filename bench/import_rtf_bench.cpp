@@ -1,6 +1,8 @@
 // Importing a 2 MB rich-text file as a word processor writes it: font table, styles,
-// formatting groups, 8-bit escapes, Unicode escapes, fields and tables. Goal: under 0.5 s.
+// formatting groups, 8-bit escapes, Unicode escapes, fields and tables. The reader alone,
+// and from the file chosen to the memo painted with its text. Goal: each under 0.5 s.
 #include "../tests/documents/ProsaPrueba.h"
+#include "BancoMemo.h"
 #include "platform/documents/DocumentoRTF.h"
 
 #include <benchmark/benchmark.h>
@@ -58,6 +60,24 @@ void BM_ImportarRtf2MB(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportarRtf2MB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void BM_ImportarRtf2MBAlMemo(benchmark::State& state) {
+    QTemporaryDir carpeta;
+    const QString ruta = prueba::Escribir(carpeta, QStringLiteral("texto.rtf"), Rtf(2 * 1024 * 1024));
+    banco::MemoVisible memo;
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.Reiniciar();
+        state.ResumeTiming();
+        memo.Importar(platform::LeerDocumentoRTF(ruta));
+    }
+    state.counters["memo_chars"] = double(memo.Memo().TextLength());
+}
+BENCHMARK(BM_ImportarRtf2MBAlMemo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return banco::EjecutarConMemo(argc, argv,
+                           {{"BM_ImportarRtf2MB", "rich text, 2 MB, reader", 500},
+                            {"BM_ImportarRtf2MBAlMemo", "rich text, 2 MB, reader + memo painted", 500}});
+}
