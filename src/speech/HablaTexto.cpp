@@ -85,19 +85,13 @@ public:
         };
         while (i < n_) {
             const char16_t c = d_[i];
-            if (c == u'<') {
-                const qsizetype largo = conservar_ ? Construccion(i) : 0;
+            if (c == u'<' || c == u'&') {
+                // A complete tag or reference stays as it is.
+                const qsizetype largo = !conservar_ ? 0 : c == u'<' ? Construccion(i) : Referencia(i);
                 if (largo > 0) {
                     i += largo;
                 } else {
-                    escapar(u"&lt;");
-                }
-            } else if (c == u'&') {
-                const qsizetype largo = conservar_ ? Referencia(i) : 0;
-                if (largo > 0) {
-                    i += largo;
-                } else {
-                    escapar(u"&amp;");
+                    escapar(c == u'<' ? u"&lt;" : u"&amp;");
                 }
             } else if (c == u'>') {
                 escapar(u"&gt;");
