@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -37,18 +38,27 @@ const std::map<std::string, QString>& Textos() {
     return textos;
 }
 
-std::map<std::string, double> peor;
+std::map<std::string, double> peor, peorCpu;
+
+// CPU time of this thread: on a loaded machine it tells the work apart from the waiting.
+double SegundosCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
 
 void Preparar(benchmark::State& state, const std::string& clave) {
     const QString& memo = Textos().at(clave);
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = SegundosCpu();
         const tTextoHabla h = PrepararTextoHabla(memo, 0, 0, 100, 0, 0);
         // What the voice does with the string before it queues it.
         if (h.Cuerpo.Fallo < 0) benchmark::DoNotOptimize(platform::speech::ComprobarMarcado(h.Texto));
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(s);
         peor[clave] = std::max(peor[clave], s);
+        peorCpu[clave] = std::max(peorCpu[clave], SegundosCpu() - c0);
     }
 }
 
@@ -65,6 +75,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const auto& [clave, s] : peor)
-        std::printf("preparing a 1 MB memo for speech (%s): worst %.1f ms (goal <= 250 ms)\n", clave.c_str(), s * 1000);
+        std::printf("preparing a 1 MB memo for speech (%s): worst %.1f ms, CPU %.1f ms (goal <= 250 ms)\n",
+                    clave.c_str(), s * 1000, peorCpu[clave] * 1000);
     return 0;
 }

@@ -69,6 +69,7 @@ QString Memo(qsizetype largo) {
 struct Cifras {
     double primera = 0;   // worst time to the first block
     double bloqueo = 0;   // worst time the handler held the GUI thread
+    double lectura = 0;   // worst time of reading the memo's text once (part of the above)
 };
 Cifras cifras1, cifras10;
 
@@ -79,6 +80,11 @@ void PrimerAudio(benchmark::State& state, qsizetype largo, Cifras* cifras) {
     ventana->mTexto->SetText(Memo(largo));
     ventana->mTexto->Seleccionar(0, 0);
     QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        const auto t0 = Reloj::now();
+        benchmark::DoNotOptimize(ventana->mTexto->Text());
+        cifras->lectura = std::max(cifras->lectura, std::chrono::duration<double>(Reloj::now() - t0).count());
+    }
     for (auto _ : state) {
         medida->Olvidar();
         const auto t0 = Reloj::now();
@@ -139,10 +145,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const double pico = PicoMemoriaMB();
     ventana->spvVoz = propia;
-    std::printf("speaking from the window, 1 MB memo: first audio worst %.1f ms (goal <= 30 ms), "
-                "GUI thread held worst %.1f ms (goal <= 50 ms)\n", cifras1.primera * 1000, cifras1.bloqueo * 1000);
-    std::printf("speaking from the window, 10 MB memo: first audio worst %.1f ms (goal <= 30 ms), "
-                "GUI thread held worst %.1f ms (goal <= 50 ms)\n", cifras10.primera * 1000, cifras10.bloqueo * 1000);
+    for (const auto& [nombre, c] : {std::pair{"1 MB", cifras1}, std::pair{"10 MB", cifras10}}) {
+        std::printf("speaking from the window, %s memo: first audio worst %.1f ms (goal <= 30 ms), "
+                    "GUI thread held worst %.1f ms (goal <= 50 ms); reading the memo's text once takes %.1f ms\n",
+                    nombre, c.primera * 1000, c.bloqueo * 1000, c.lectura * 1000);
+    }
     std::printf("speaking a 10 MB memo: peak memory %.0f MB (goal < 200 MB)\n", pico);
     return 0;
 }

@@ -85,19 +85,13 @@ public:
         };
         while (i < n_) {
             const char16_t c = d_[i];
-            if (c == u'<') {
-                const qsizetype largo = conservar_ ? Construccion(i) : 0;
+            if (c == u'<' || c == u'&') {
+                // A complete tag or reference stays as it is.
+                const qsizetype largo = !conservar_ ? 0 : c == u'<' ? Construccion(i) : Referencia(i);
                 if (largo > 0) {
                     i += largo;
                 } else {
-                    escapar(u"&lt;");
-                }
-            } else if (c == u'&') {
-                const qsizetype largo = conservar_ ? Referencia(i) : 0;
-                if (largo > 0) {
-                    i += largo;
-                } else {
-                    escapar(u"&amp;");
+                    escapar(c == u'<' ? u"&lt;" : u"&amp;");
                 }
             } else if (c == u'>') {
                 escapar(u"&gt;");
@@ -209,17 +203,25 @@ int PosicionOriginal(const tCuerpoHabla& cuerpo, int b, bool haciaAtras) {
     return b - ((ultimo.Cuerpo + ultimo.Longitud) - (ultimo.Original + 1));
 }
 
+// Opening markup + body + closing markup, copying the body once.
+QString Envolver(const QString& apertura, const QString& cuerpo) {
+    QString r;
+    r.reserve(apertura.size() + cuerpo.size() + EtiquetasCierre.size());
+    r.append(apertura).append(cuerpo).append(EtiquetasCierre);
+    return r;
+}
+
 // The body and the whole string for Speak (`completo`).
 tCuerpoHabla Preparar(const QString& texto, const QString& apertura, QString& completo) {
     tCuerpoHabla tal;
     tal.Texto = SinCaracteresProhibidos(texto);
-    completo = apertura + tal.Texto + EtiquetasCierre;
+    completo = Envolver(apertura, tal.Texto);
     if (!platform::speech::ComprobarMarcado(completo)) return tal;
 
     // Stray "&", "<", ">" beside real markup are the text's own characters.
     const int largoApertura = int(apertura.size());
     tCuerpoHabla escapado = Escapador(tal.Texto, true).Escapar();
-    completo = apertura + escapado.Texto + EtiquetasCierre;
+    completo = Envolver(apertura, escapado.Texto);
     const auto fallo = platform::speech::ComprobarMarcado(completo);
     if (!fallo) return escapado;
 
@@ -231,12 +233,12 @@ tCuerpoHabla Preparar(const QString& texto, const QString& apertura, QString& co
         const int b = std::clamp(propio ? propio->posicion : fallo->posicion - largoApertura, 0,
                                  int(escapado.Texto.size()));
         tal.Fallo = std::clamp(PosicionOriginal(escapado, b, true), 0, int(tal.Texto.size()));
-        completo = apertura + tal.Texto + EtiquetasCierre;
+        completo = Envolver(apertura, tal.Texto);
         return tal;
     }
     // Not speech markup at all: every markup character is spoken as it is.
     tCuerpoHabla literal = Escapador(tal.Texto, false).Escapar();
-    completo = apertura + literal.Texto + EtiquetasCierre;
+    completo = Envolver(apertura, literal.Texto);
     return literal;
 }
 
