@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollBar>
+#include <benchmark/benchmark.h>
 
 namespace banco {
 
@@ -63,6 +64,20 @@ private:
     vcl::TMemo memo_;
     bool pintado_ = false;
 };
+
+// One benchmark run of an import into the painted memo: `leer` reads the document (timed with
+// the memo's setting and painting); the memo is emptied between iterations, untimed.
+template <class Leer>
+void ImportarAlMemo(benchmark::State& state, Leer leer) {
+    MemoVisible memo;
+    for (auto _ : state) {
+        state.PauseTiming();
+        memo.Reiniciar();
+        state.ResumeTiming();
+        memo.Importar(leer());
+    }
+    state.counters["memo_chars"] = double(memo.Memo().TextLength());
+}
 
 // Runs the benchmarks inside an application object (offscreen unless another platform is
 // asked for), which the memo needs, and prints the figures.

@@ -77,14 +77,7 @@ BENCHMARK(BM_ImportarDocx300Paginas)->Unit(benchmark::kMillisecond)->MinTime(2.0
 void BM_ImportarDocx300PaginasAlMemo(benchmark::State& state) {
     QTemporaryDir carpeta;
     const QString ruta = prueba::Escribir(carpeta, QStringLiteral("libro.docx"), prueba::PaqueteDocx(Cuerpo(300)));
-    banco::MemoVisible memo;
-    for (auto _ : state) {
-        state.PauseTiming();
-        memo.Reiniciar();
-        state.ResumeTiming();
-        memo.Importar(platform::LeerDocumentoProcesador(ruta));
-    }
-    state.counters["memo_chars"] = double(memo.Memo().TextLength());
+    banco::ImportarAlMemo(state, [&] { return platform::LeerDocumentoProcesador(ruta); });
 }
 BENCHMARK(BM_ImportarDocx300PaginasAlMemo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

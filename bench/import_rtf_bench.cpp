@@ -63,14 +63,7 @@ BENCHMARK(BM_ImportarRtf2MB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_ImportarRtf2MBAlMemo(benchmark::State& state) {
     QTemporaryDir carpeta;
     const QString ruta = prueba::Escribir(carpeta, QStringLiteral("texto.rtf"), Rtf(2 * 1024 * 1024));
-    banco::MemoVisible memo;
-    for (auto _ : state) {
-        state.PauseTiming();
-        memo.Reiniciar();
-        state.ResumeTiming();
-        memo.Importar(platform::LeerDocumentoRTF(ruta));
-    }
-    state.counters["memo_chars"] = double(memo.Memo().TextLength());
+    banco::ImportarAlMemo(state, [&] { return platform::LeerDocumentoRTF(ruta); });
 }
 BENCHMARK(BM_ImportarRtf2MBAlMemo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -37,14 +37,7 @@ BENCHMARK(BM_ImportarTexto10MB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ImportarTexto10MBAlMemo(benchmark::State& state) {
     const QString& ruta = Archivo10MB();
-    banco::MemoVisible memo;
-    for (auto _ : state) {
-        state.PauseTiming();
-        memo.Reiniciar();
-        state.ResumeTiming();
-        memo.Importar(platform::LeerTexto(ruta));
-    }
-    state.counters["memo_chars"] = double(memo.Memo().TextLength());
+    banco::ImportarAlMemo(state, [&] { return platform::LeerTexto(ruta); });
 }
 BENCHMARK(BM_ImportarTexto10MBAlMemo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
