@@ -249,8 +249,11 @@ public:
     void scbAnteriorClick();
     void spvVozWord(int StreamNumber, const QVariant& StreamPosition, int CharacterPosition, int Length);
     void spvVozAudioLevel(int StreamNumber, const QVariant& StreamPosition, int AudioLevel);
-    // Also called by Speak when the engine refused the text (stream 0, empty position).
+    // Also called by HablaRehusada (stream 0, empty position).
     void spvVozEndStream(int StreamNumber, const QVariant& StreamPosition);
+    // The engine refused the text (broken speech tags) or could not take it: the stream ends
+    // and the warning says why, with the fault's memo position when there is one.
+    void HablaRehusada();
     void tiVolumenTimer();
 
     // Voices: the menu built at creation (steps 15 to 19 of FormCreate, Config open), the

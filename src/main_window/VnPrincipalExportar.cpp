@@ -44,7 +44,7 @@ QString TfVnPrincipal::MarcadoExportar() const {
                              QStringLiteral("><pitch middle=") + q + QString::number(ValorEntero(scgpsTono->Value())) +
                              q + u'>';
     // Ordinary "&" or "<" in the text are escaped as for speaking; speech tags stay tags.
-    return apertura + CuerpoHabla(mTexto->Text(), apertura).Texto + EtiquetasCierre;
+    return apertura + CuerpoHabla(mTexto->Text()).Texto + EtiquetasCierre;
 }
 
 void TfVnPrincipal::scbGuardarClick() {

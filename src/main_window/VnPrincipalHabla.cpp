@@ -103,6 +103,8 @@ void TfVnPrincipal::ConectarHabla() {
             AvisoErrorHabla(this, QStringLiteral("SpeechNoAudio"));
         },
         Qt::QueuedConnection);
+    // Queued as well: the warning never opens inside the voice's event delivery.
+    connect(spvVoz, &platform::SpVoice::Rehusada, c, [this](int) { HablaRehusada(); }, Qt::QueuedConnection);
     connect(tiVolumen, &QTimer::timeout, c, [this] { tiVolumenTimer(); });
 
     // Speech buttons.
@@ -161,20 +163,23 @@ void TfVnPrincipal::scbHablarClick() {
     LongitudSeleccion = mTexto->SelLength();
     // 4. Text improvement (it may rewrite the memo and move the saved selection).
     MejorarTexto();
-    // 5.-7. The markup around the selection or the whole text, handed over asynchronously.
-    const bool hablado =
-        HablarTexto(mTexto->Text(), mTexto->SelStart(), mTexto->SelLength(), scgpdVolumen->Value(),
-                    scgpsVelocidad->Value(), scgpsTono->Value(), [this](const QString& s) { spvVoz->Speak(s, 1); });
-    if (!hablado) {
-        // Broken speech tags: where in the memo the first fault is.
-        const int fallo = PosicionFalloMarcado();
-        const QString detalle = fallo < 0 ? QString()
-                                          : ReemplazarMarcador(TextoIdioma(QStringLiteral("SpeechErrorAt")),
-                                                               QStringLiteral("[POS]"), QString::number(fallo));
-        spvVozEndStream(0, QVariant(QString()));
-        vcl::ProcessMessages();
-        AvisoErrorHabla(this, QStringLiteral("SpeechError"), detalle);
-    }
+    // 5.-7. The markup around the selection or the whole text, prepared and spoken
+    // asynchronously; broken speech tags come back as a refusal (HablaRehusada).
+    const bool hablado = HablarTexto(mTexto->Text(), mTexto->SelStart(), mTexto->SelLength(), scgpdVolumen->Value(),
+                                     scgpsVelocidad->Value(), scgpsTono->Value(),
+                                     [this](platform::speech::PrepararHabla p) { spvVoz->SpeakPreparado(std::move(p)); });
+    if (!hablado) HablaRehusada();
+}
+
+void TfVnPrincipal::HablaRehusada() {
+    // Broken speech tags: where in the memo the first fault is.
+    const int fallo = PosicionFalloMarcado();
+    const QString detalle = fallo < 0 ? QString()
+                                      : ReemplazarMarcador(TextoIdioma(QStringLiteral("SpeechErrorAt")),
+                                                           QStringLiteral("[POS]"), QString::number(fallo));
+    spvVozEndStream(0, QVariant(QString()));
+    vcl::ProcessMessages();
+    AvisoErrorHabla(this, QStringLiteral("SpeechError"), detalle);
 }
 
 void TfVnPrincipal::scbDetenerClick() {

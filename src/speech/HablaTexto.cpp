@@ -39,9 +39,13 @@ QString SinCaracteresProhibidos(const QString& texto) {
     QString r = texto;
     const qsizetype n = texto.size();
     const char16_t* d = reinterpret_cast<const char16_t*>(texto.utf16());
-    // A first pass the compiler vectorises: most texts hold nothing to look at.
+    // A first pass the compiler vectorises: most texts hold nothing to look at (line breaks
+    // and tabs are allowed).
     bool mirar = false;
-    for (qsizetype i = 0; i < n; ++i) mirar |= (d[i] < 0x20) | (d[i] >= 0xD800);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        mirar |= ((c < 0x20) & (c != 0x9) & (c != 0xA) & (c != 0xD)) | (c >= 0xD800);
+    }
     if (!mirar) return r;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = d[i];
@@ -211,68 +215,63 @@ QString Envolver(const QString& apertura, const QString& cuerpo) {
     return r;
 }
 
-// The body and the whole string for Speak (`completo`).
-tCuerpoHabla Preparar(const QString& texto, const QString& apertura, QString& completo) {
+// The body: checked alone, as the content of the elements the opening markup starts (a
+// body that closes those elements itself is refused).
+tCuerpoHabla Preparar(const QString& texto) {
     tCuerpoHabla tal;
     tal.Texto = SinCaracteresProhibidos(texto);
-    completo = Envolver(apertura, tal.Texto);
-    if (!platform::speech::ComprobarMarcado(completo)) return tal;
+    if (!platform::speech::ComprobarMarcado(tal.Texto)) return tal;
 
     // Stray "&", "<", ">" beside real markup are the text's own characters.
-    const int largoApertura = int(apertura.size());
     tCuerpoHabla escapado = Escapador(tal.Texto, true).Escapar();
-    completo = Envolver(apertura, escapado.Texto);
-    const auto fallo = platform::speech::ComprobarMarcado(completo);
+    const auto fallo = platform::speech::ComprobarMarcado(escapado.Texto);
     if (!fallo) return escapado;
 
     if (platform::speech::NombraEtiquetaConocida(tal.Texto)) {
-        // Meant as speech markup but broken: handed over as it stands, for the engine to refuse.
-        // Read alone, the text shows its fault where it is: a tag left open is reported at
-        // that tag, not at the closing markup around it.
-        const auto propio = platform::speech::ComprobarMarcado(escapado.Texto);
-        const int b = std::clamp(propio ? propio->posicion : fallo->posicion - largoApertura, 0,
-                                 int(escapado.Texto.size()));
+        // Meant as speech markup but broken: refused at the fault, counted in the memo's text.
+        const int b = std::clamp(fallo->posicion, 0, int(escapado.Texto.size()));
         tal.Fallo = std::clamp(PosicionOriginal(escapado, b, true), 0, int(tal.Texto.size()));
-        completo = Envolver(apertura, tal.Texto);
         return tal;
     }
     // Not speech markup at all: every markup character is spoken as it is.
-    tCuerpoHabla literal = Escapador(tal.Texto, false).Escapar();
-    completo = Envolver(apertura, literal.Texto);
-    return literal;
+    return Escapador(tal.Texto, false).Escapar();
 }
 
 }  // namespace
 
-tCuerpoHabla CuerpoHabla(const QString& texto, const QString& apertura) {
-    QString completo;
-    return Preparar(texto, apertura, completo);
+tCuerpoHabla CuerpoHabla(const QString& texto) {
+    return Preparar(texto);
+}
+
+tTramoLeido TramoLeido(int longitudMemo, int selStart, int selLength) {
+    if (selLength == 0) return {0, longitudMemo};
+    // A selection made backwards is the same range.
+    const int inicio = std::clamp(selLength < 0 ? selStart + selLength : selStart, 0, longitudMemo);
+    return {inicio, std::min(std::abs(selLength), longitudMemo - inicio)};
+}
+
+void PrepararCuerpoHabla(tTextoHabla& h, const QString& textoMemo) {
+    const QString leido = h.LongitudLeida == int(textoMemo.size()) ? textoMemo
+                                                                   : textoMemo.mid(h.InicioLectura, h.LongitudLeida);
+    h.Cuerpo = Preparar(leido);
+    h.LongitudCuerpo = int(h.Cuerpo.Texto.size());
 }
 
 tTextoHabla PrepararTextoHabla(const QString& textoMemo, int selStart, int selLength,
                                double volumen, double velocidad, double tono) {
     tTextoHabla h;
-    QString leido;
-    if (selLength != 0) {
-        // A selection made backwards is the same range.
-        int inicio = selLength < 0 ? selStart + selLength : selStart;
-        inicio = std::clamp(inicio, 0, int(textoMemo.size()));
-        leido = textoMemo.mid(inicio, std::abs(selLength));
-        h.InicioLectura = inicio;
-    } else {
-        leido = textoMemo;
-        h.InicioLectura = 0;
-    }
+    const tTramoLeido tramo = TramoLeido(int(textoMemo.size()), selStart, selLength);
+    h.InicioLectura = tramo.Inicio;
+    h.LongitudLeida = tramo.Longitud;
     const QString apertura = EtiquetasApertura(volumen, velocidad, tono);
     h.LongitudEtiquetas = int(apertura.size());
-    h.LongitudLeida = int(leido.size());
-    h.Cuerpo = Preparar(leido, apertura, h.Texto);
+    PrepararCuerpoHabla(h, textoMemo);
+    h.Texto = Envolver(apertura, h.Cuerpo.Texto);
     return h;
 }
 
 tSeleccionMemo SeleccionPalabra(const tTextoHabla& habla, int characterPosition, int length) {
-    const int largoCuerpo =
-        std::max(0, int(habla.Texto.size()) - habla.LongitudEtiquetas - int(EtiquetasCierre.size()));
+    const int largoCuerpo = habla.LongitudCuerpo;
     const int inicioCuerpo = std::clamp(characterPosition - habla.LongitudEtiquetas, 0, largoCuerpo);
     const int finCuerpo = std::clamp(characterPosition - habla.LongitudEtiquetas + std::max(length, 0),
                                      inicioCuerpo, largoCuerpo);

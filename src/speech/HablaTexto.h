@@ -37,11 +37,11 @@ struct tCuerpoHabla {
 };
 
 // The text that goes between the opening and closing markup: characters that XML does not
-// allow at all become blanks (one for one); then the text as it stands if `apertura` + text +
-// closing markup is speech markup; else with its stray markup characters escaped if that is
-// markup; else, when the text names a speech tag, as it stands with Fallo set; else with every
-// markup character escaped.
-tCuerpoHabla CuerpoHabla(const QString& texto, const QString& apertura);
+// allow at all become blanks (one for one); then the text as it stands if it is well-formed
+// speech markup content (every element it opens it closes); else with its stray markup
+// characters escaped if that is; else, when the text names a speech tag, as it stands with
+// Fallo set; else with every markup character escaped.
+tCuerpoHabla CuerpoHabla(const QString& texto);
 
 // Everything Speak needs, and what the word events need afterwards.
 struct tTextoHabla {
@@ -49,11 +49,23 @@ struct tTextoHabla {
     int InicioLectura = 0;      // memo position of the first spoken character
     int LongitudEtiquetas = 0;  // length of the opening markup
     int LongitudLeida = 0;      // memo units spoken (selection length, or the whole text)
+    int LongitudCuerpo = 0;     // length of the body
     tCuerpoHabla Cuerpo;        // (HablarTexto keeps only its escapes)
 };
 
-// From the memo's text and selection (positions in UTF-16 code units, CR LF counting two):
-// the selection when its length is not 0, else the whole text.
+// The part of the memo that is spoken (positions in UTF-16 code units, CR LF counting two):
+// the selection when its length is not 0 (a backward one too), else the whole text.
+struct tTramoLeido {
+    int Inicio = 0;
+    int Longitud = 0;
+};
+tTramoLeido TramoLeido(int longitudMemo, int selStart, int selLength);
+
+// Fills h.Cuerpo and h.LongitudCuerpo from the memo's text, for the part h.InicioLectura and
+// h.LongitudLeida give. Linear in that part; makes no copy of a text with nothing to change.
+void PrepararCuerpoHabla(tTextoHabla& h, const QString& textoMemo);
+
+// From the memo's text and selection: the spoken part, the markup and the string for Speak.
 tTextoHabla PrepararTextoHabla(const QString& textoMemo, int selStart, int selLength,
                                double volumen, double velocidad, double tono);
 

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
 
     // The memo text as Speak hands it over: markup the engine reads, unless refused.
     const QString apertura = EtiquetasApertura(100, 0, 0);
-    const tCuerpoHabla cuerpo = CuerpoHabla(fuente, apertura);
+    const tCuerpoHabla cuerpo = CuerpoHabla(fuente);
     if (cuerpo.Fallo < 0) {
         Verificar(!ComprobarMarcado(apertura + cuerpo.Texto + EtiquetasCierre));
     } else {

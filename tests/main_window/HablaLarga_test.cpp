@@ -137,7 +137,10 @@ TEST_F(HablaLarga, TextoConEtiquetasSeHablaYLasEtiquetasDeVozRotasAvisanDondeEst
     const QString memo = QStringLiteral("Hello.\r\nThen <pitch middle=\"2\">x & y");
     PulsarResultadoEnModal(mrOk);
     Hablar(memo);
-    EXPECT_EQ(UltimoTextoModal(), QStringLiteral("The text could not be read aloud.\r\n\r\nThe fault is at %1.")
-                                      .arg(memo.indexOf(u'<')));
+    // The refusal comes from the engine's worker, once it has looked at the text.
+    const QString aviso =
+        QStringLiteral("The text could not be read aloud.\r\n\r\nThe fault is at %1.").arg(memo.indexOf(u'<'));
+    EsperarQue([&] { return UltimoTextoModal() == aviso; }, 10000);
+    EXPECT_EQ(UltimoTextoModal(), aviso);
     EsperarEstadoReposo(v);
 }

@@ -154,6 +154,8 @@ TEST_F(HablaVentana, TextoQueElMotorRechazaAvisaYVuelveAlReposo) {
     const QString texto = QStringLiteral("<volume level=\"50\">A tag never closed");
     PulsarResultadoEnModal(mrOk);
     Hablar(texto, 3, 0);
+    // The refusal comes from the engine's worker, once it has looked at the text.
+    EsperarQue([] { return UltimoTextoModal() == QStringLiteral("The text could not be read aloud."); }, 10000);
     EXPECT_EQ(UltimoTextoModal(), QStringLiteral("The text could not be read aloud."));
     EsperarEstadoReposo(v);
     EXPECT_EQ(v->mTexto->SelStart(), 3);

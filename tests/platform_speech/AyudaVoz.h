@@ -38,10 +38,12 @@ struct Registro {
         QObject::connect(&voz, &platform::SpVoice::EndStream, [this](int c, const QVariant&) {
             finales.push_back(c);
         });
+        QObject::connect(&voz, &platform::SpVoice::Rehusada, [this](int c) { rehusadas.push_back(c); });
     }
     std::vector<Palabra> palabras;
     std::vector<int> niveles;
     std::vector<int> finales;
+    std::vector<int> rehusadas;
 };
 
 }  // namespace prueba

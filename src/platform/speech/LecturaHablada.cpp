@@ -13,14 +13,43 @@ constexpr int UnidadesPorLectura = 2048;
 
 }  // namespace
 
-LecturaHablada::LecturaHablada(const QString& fuente, bool esMarcado) : lector_(fuente, esMarcado) {
+LecturaHablada::LecturaHablada(const QString& fuente, bool esMarcado)
+    : lector_(std::make_unique<LectorMarcado>(fuente, esMarcado)) {
     texto_.fuente = fuente;
 }
 
-bool LecturaHablada::LeerMas() {
-    if (roto_ || lector_.Terminado()) return false;
+LecturaHablada::LecturaHablada(PrepararHabla preparar) : preparar_(std::move(preparar)) {}
+
+void LecturaHablada::Preparar() {
+    if (lector_ || rehusada_) return;
+    HablaPreparada p;
     try {
-        lector_.Leer(texto_, UnidadesPorLectura);
+        p = preparar_();
+        if (!p.rehusada) {
+            // The enclosing elements give the body its volume, rate and pitch.
+            const TextoHablado dentro = AnalizarMarcado(p.apertura + u'.' + p.cierre, true);
+            const Prosodia base = dentro.tramos.empty() ? Prosodia{} : dentro.tramos.front().prosodia;
+            lector_ = std::make_unique<LectorMarcado>(p.cuerpo, true, base);
+            desplazamiento_ = int(p.apertura.size());
+            texto_.fuente = p.cuerpo;
+        }
+    } catch (...) {
+        p.rehusada = true;
+    }
+    rehusada_ = p.rehusada;
+    preparar_ = nullptr;   // lets go of what it held
+}
+
+bool LecturaHablada::Rehusada() {
+    std::lock_guard lock(mutex_);
+    return rehusada_;
+}
+
+bool LecturaHablada::LeerMas() {
+    Preparar();
+    if (rehusada_ || roto_ || lector_->Terminado()) return false;
+    try {
+        lector_->Leer(texto_, UnidadesPorLectura);
     } catch (const vcl::Exception&) {
         // Checked before speaking; should the reader still stop, speech ends where it stopped.
         roto_ = true;
@@ -57,13 +86,14 @@ std::optional<PiezaHablada> LecturaHablada::Siguiente(int desde) {
         }
     }
     if (hasta <= desde) return std::nullopt;
-    const bool ultima = hasta >= texto_.texto.size() && (roto_ || lector_.Terminado());
+    const bool ultima = hasta >= texto_.texto.size() && (roto_ || rehusada_ || lector_->Terminado());
     return PiezaHablada{desde, hasta, ConstruirEntrada(texto_, desde, hasta), ultima};
 }
 
 void LecturaHablada::PalabraEn(int i, int& inicioFuente, int& largoFuente) {
     std::lock_guard lock(mutex_);
     texto_.PalabraEn(i, inicioFuente, largoFuente);
+    inicioFuente += desplazamiento_;
 }
 
 DestinoSalto LecturaHablada::Saltar(int posicion, int n) {

@@ -6,6 +6,8 @@
 #include "platform/speech/EntradaEspeak.h"
 #include "platform/speech/MarcadoSapi.h"
 
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -30,10 +32,28 @@ struct DestinoSalto {
     int desde = 0;      // where speech goes on (when not past the end)
 };
 
+// A text made ready on the engine's worker just before it is spoken, so that the caller of
+// Speak never waits for a long text: `cuerpo` is well-formed speech markup that stands
+// between `apertura` (start tags) and `cierre` (the matching end tags). It is read as if the
+// three were one string, without joining them: positions count apertura's units first.
+struct HablaPreparada {
+    QString apertura;
+    QString cuerpo;
+    QString cierre;
+    bool rehusada = false;   // the text is refused: nothing is spoken
+};
+using PrepararHabla = std::function<HablaPreparada()>;
+
 class LecturaHablada {
 public:
     // The markup has been checked (SpVoice::Speak refuses malformed markup first).
     LecturaHablada(const QString& fuente, bool esMarcado);
+    // Prepared by `preparar` on the first reading (on the worker); what it raises counts as
+    // a refusal.
+    explicit LecturaHablada(PrepararHabla preparar);
+
+    // True once the preparation has refused the text.
+    bool Rehusada();
 
     // The next piece from spoken-text position desde; nothing when the text is spoken.
     std::optional<PiezaHablada> Siguiente(int desde);
@@ -49,10 +69,14 @@ public:
     TextoHablado Leido();
 
 private:
+    void Preparar();  // lock held
     bool LeerMas();   // lock held; false at the end of the source
 
     std::mutex mutex_;
-    LectorMarcado lector_;
+    PrepararHabla preparar_;
+    std::unique_ptr<LectorMarcado> lector_;
+    int desplazamiento_ = 0;   // units of the caller's string before the source read
+    bool rehusada_ = false;
     TextoHablado texto_;
     BuscadorOraciones buscador_;
     std::vector<int> oraciones_;

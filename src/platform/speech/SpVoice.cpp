@@ -3,6 +3,7 @@
 #include "platform/audio/SalidaAudio.h"
 #include "platform/speech/CanalVoz.h"
 #include "platform/speech/EscritorWav.h"
+#include "platform/speech/LecturaHablada.h"
 #include "platform/speech/MarcadoSapi.h"
 #include "platform/speech/MotorEspeak.h"
 #include "platform/vcl/Excepciones.h"
@@ -62,7 +63,19 @@ int SpVoice::Speak(const QString& Text, int Flags) {
         if (flujo_) flujo_->MarcarFalloInformado(e.Message());
         throw;
     }
+    return Encolar(std::move(lectura), Flags);
+}
 
+int SpVoice::SpeakPreparado(speech::PrepararHabla preparar, int Flags) {
+    if (flujo_) throw vcl::Exception(QStringLiteral("A prepared text is only spoken to the audio device."));
+    if (Flags & SVSFPurgeBeforeSpeak) Purgar();
+    const QString error = MotorEspeak::Instancia().Error();
+    if (!error.isEmpty()) throw vcl::Exception(error);
+    if (voz_.EsNulo()) throw vcl::Exception(QStringLiteral("No voice is installed."));
+    return Encolar(std::make_shared<speech::LecturaHablada>(std::move(preparar)), Flags | SVSFlagsAsync);
+}
+
+int SpVoice::Encolar(std::shared_ptr<speech::LecturaHablada> lectura, int Flags) {
     speech::Trabajo trabajo;
     trabajo.corriente = ++ultimaCorriente_;
     trabajo.lectura = std::move(lectura);
@@ -194,10 +207,17 @@ void SpVoice::Emitir(const EventoVoz& e) {
     case EventoVoz::Tipo::Nivel:
         if (intereses_ & SVEAudioLevel) emit AudioLevel(e.corriente, PosicionFlujo(e.muestra), e.nivel);
         break;
-    case EventoVoz::Tipo::Fin:
-        textos_.erase(e.corriente);
-        if (intereses_ & SVEEndInputStream) emit EndStream(e.corriente, PosicionFlujo(e.muestra));
+    case EventoVoz::Tipo::Fin: {
+        const auto texto = textos_.find(e.corriente);
+        const bool rehusada = texto != textos_.end() && texto->second->Rehusada();
+        if (texto != textos_.end()) textos_.erase(texto);
+        if (rehusada) {
+            emit Rehusada(e.corriente);
+        } else if (intereses_ & SVEEndInputStream) {
+            emit EndStream(e.corriente, PosicionFlujo(e.muestra));
+        }
         break;
+    }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -20,7 +21,9 @@ namespace audio { class SalidaAudio; }
 namespace speech {
 struct CanalVoz;
 struct EventoVoz;
+struct HablaPreparada;
 class LecturaHablada;
+using PrepararHabla = std::function<HablaPreparada()>;
 }
 
 // SpeechVoiceSpeakFlags.
@@ -64,6 +67,12 @@ public:
     // vcl::Exception for markup that is not well formed, a failing output file or a
     // missing engine.
     int Speak(const QString& Text, int Flags = SVSFDefault);
+    // Speaks, always asynchronously and on the audio device, the markup that `preparar` gives
+    // (speech::HablaPreparada): it runs on the engine's worker before the first word, so the
+    // caller never waits for a long text. When it refuses the text, nothing is spoken and the
+    // stream ends with Rehusada instead of EndStream. Raises as Speak does for a missing
+    // engine or voice, and when an output stream is set.
+    int SpeakPreparado(speech::PrepararHabla preparar, int Flags = SVSFlagsAsync);
     void Pause();
     void Resume();
     // Type "Sentence": moves the running speech NumItems sentences forward (> 0) or back
@@ -97,8 +106,11 @@ signals:
     // Speech goes on unheard because no sound output could be opened (the sound server is
     // missing or went away); raised once for each such outage, while the speech runs on.
     void SinSonido();
+    // A text given to SpeakPreparado was refused by its preparation; its stream is over.
+    void Rehusada(int StreamNumber);
 
 private:
+    int Encolar(std::shared_ptr<speech::LecturaHablada> lectura, int Flags);
     void Despachar();
     void Purgar();
     void Emitir(const speech::EventoVoz& evento);
