@@ -29,11 +29,11 @@ private:
 
     const QTextDocument& documento_;
     QString texto_;
-    std::future<QString> conversion_;  // when valid, texto_ is its result
+    std::future<QString> conversion_;  // when valid, texto_ is to be its result
     bool valido_ = false;              // texto_ was the document's text before the changes since
-    bool cambiado_ = false;            // the document changed since: prefijo_ and sufijo_ hold
-    qsizetype prefijo_ = 0;            // how many units at its start and at its end are the
-    qsizetype sufijo_ = 0;             // same in texto_ and in the document
+    bool cambiado_ = false;            // there were changes: prefijo_ and sufijo_ say how many
+    qsizetype prefijo_ = 0;            // units at the start and at the end of texto_ are still
+    qsizetype sufijo_ = 0;             // the same in the document
 };
 
 }  // namespace vcl
