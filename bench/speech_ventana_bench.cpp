@@ -70,6 +70,7 @@ struct Cifras {
     double primera = 0;   // worst time to the first block
     double bloqueo = 0;   // worst time the handler held the GUI thread
     double lectura = 0;   // worst time of reading the memo's text once (part of the above)
+    double editada = 0;   // worst time of reading it after a one-character edit
 };
 Cifras cifras1, cifras10;
 
@@ -85,6 +86,14 @@ void PrimerAudio(benchmark::State& state, qsizetype largo, Cifras* cifras) {
         benchmark::DoNotOptimize(ventana->mTexto->Text());
         cifras->lectura = std::max(cifras->lectura, std::chrono::duration<double>(Reloj::now() - t0).count());
     }
+    for (const qsizetype donde : {largo / 2, largo / 3, largo - 5}) {
+        ventana->mTexto->Seleccionar(int(donde), 0);
+        ventana->mTexto->SetSelText(QStringLiteral("x"));
+        const auto t0 = Reloj::now();
+        benchmark::DoNotOptimize(ventana->mTexto->Text());
+        cifras->editada = std::max(cifras->editada, std::chrono::duration<double>(Reloj::now() - t0).count());
+    }
+    ventana->mTexto->Seleccionar(0, 0);
     for (auto _ : state) {
         medida->Olvidar();
         const auto t0 = Reloj::now();
@@ -147,8 +156,9 @@ int main(int argc, char** argv) {
     ventana->spvVoz = propia;
     for (const auto& [nombre, c] : {std::pair{"1 MB", cifras1}, std::pair{"10 MB", cifras10}}) {
         std::printf("speaking from the window, %s memo: first audio worst %.1f ms (goal <= 30 ms), "
-                    "GUI thread held worst %.1f ms (goal <= 50 ms); reading the memo's text once takes %.1f ms\n",
-                    nombre, c.primera * 1000, c.bloqueo * 1000, c.lectura * 1000);
+                    "GUI thread held worst %.1f ms (goal <= 50 ms); reading the memo's text once takes %.1f ms, "
+                    "after a one-character edit %.1f ms\n",
+                    nombre, c.primera * 1000, c.bloqueo * 1000, c.lectura * 1000, c.editada * 1000);
     }
     std::printf("speaking a 10 MB memo: peak memory %.0f MB (goal < 200 MB)\n", pico);
     return 0;

@@ -13,15 +13,7 @@
 
 namespace vcl {
 
-namespace {
-// The editor's raw text uses U+2029 between paragraphs.
-QString RawAMemo(QString texto) {
-    texto.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return texto;
-}
-}  // namespace
-
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), texto_(*document()) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves the focus on, as the platform's memo does; Ctrl+Tab types a tab.
@@ -30,14 +22,22 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     verticalScrollBar()->installEventFilter(this);
     horizontalScrollBar()->installEventFilter(this);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { emit OnChange(); });
+    // Every change of the text, whoever makes it (typing, undo, paste, drop, the program).
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int posicion, int, int agregados) { texto_.Cambio(posicion, agregados); });
 }
 
-QString TMemo::Text() const { return TextoMemo(*document()); }
+// The document outlives this object's members: no change may reach the text kept here then.
+TMemo::~TMemo() { disconnect(document(), &QTextDocument::contentsChange, this, nullptr); }
+
+QString TMemo::Text() const { return texto_.Texto(); }
 
 void TMemo::SetText(const QString& texto) {
     // The document itself makes one paragraph of each line, whatever ends it (CR LF, a lone
-    // CR or a lone LF), so the text goes in as it is, without a converted copy.
+    // CR or a lone LF), so the text goes in as it is, without a converted copy; in memo form
+    // it is also what Text() hands back.
     setPlainText(texto);
+    texto_.Poner(texto);
 }
 
 int TMemo::TextLength() const { return LongitudMemo(*document()); }
@@ -66,7 +66,7 @@ void TMemo::SetSelStart(int inicio) { Seleccionar(inicio, 0); }
 
 void TMemo::SetSelLength(int longitud) { Seleccionar(SelStart(), longitud); }
 
-QString TMemo::SelText() const { return RawAMemo(textCursor().selectedText()); }
+QString TMemo::SelText() const { return TextoMemo(textCursor()); }
 
 void TMemo::SetSelText(const QString& texto) {
     QTextCursor c = textCursor();

@@ -1,12 +1,15 @@
 #pragma once
 // The memo (TMemo): a plain-text editor whose Text, SelStart, SelLength and SelText count
 // UTF-16 code units with every line break as two units (CR LF), as the program's positions do.
-// Setting Text turns every lone CR or LF into a line break. OnChange comes on every change of
-// the text, by the user or by the program. Between BeginUpdate and EndUpdate (nested) the memo
-// keeps showing what it showed at BeginUpdate. Tab moves the focus on; Ctrl+Tab types a tab.
+// Setting Text turns every lone CR or LF into a line break. Reading Text costs nothing while
+// the text is unchanged and, after an edit, about a move of the text after it. OnChange comes
+// on every change of the text, by the user or by the program. Between BeginUpdate and
+// EndUpdate (nested) the memo keeps showing what it showed at BeginUpdate. Tab moves the focus
+// on; Ctrl+Tab types a tab.
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+#include "platform/memo/TextoMemoEnCache.h"
 #include "platform/ui/CampoEdicion.h"
 
 namespace vcl {
@@ -15,6 +18,7 @@ class TMemo : public QPlainTextEdit, public ui::CampoEdicion {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
+    ~TMemo() override;
 
     QWidget* Widget() override { return this; }
     bool EsMemo() const override { return true; }
@@ -63,6 +67,7 @@ protected:
 private:
     void PintarFoto(QWidget* parte);
 
+    mutable TextoMemoEnCache texto_;  // what Text() gives, kept up to date by every change
     int actualizaciones_ = 0;
     QPixmap foto_;  // the memo as it was when the update began
     bool ocultarSeleccion_ = true;
