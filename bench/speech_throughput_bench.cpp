@@ -1,6 +1,7 @@
 // Synthesis throughput through our speech layer (SpVoice -> worker -> null sink without
 // pacing) against the espeak-ng program writing a WAV file (-w), on the same text and
-// voice. Goal: at least 90% of espeak-ng's speed.
+// voice, both on one processor. Goal: at least 90% of espeak-ng's speed.
+#include "UnProcesador.h"
 #include "platform/audio/SalidaNula.h"
 #include "platform/speech/SpVoice.h"
 
@@ -80,6 +81,7 @@ BENCHMARK(NuestraCapa)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 }  // namespace
 
 int main(int argc, char** argv) {
+    banco::FijarEnUnProcesador();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
