@@ -55,9 +55,7 @@ int SpVoice::Speak(const QString& Text, int Flags) {
             if (const auto fallo = speech::ComprobarMarcado(Text)) throw vcl::Exception(fallo->Mensaje());
         }
         lectura = std::make_shared<speech::LecturaHablada>(Text, marcado);
-        const QString error = MotorEspeak::Instancia().Error();
-        if (!error.isEmpty()) throw vcl::Exception(error);
-        if (voz_.EsNulo()) throw vcl::Exception(QStringLiteral("No voice is installed."));
+        ComprobarMotor();
     } catch (const vcl::Exception& e) {
         // A file that was to receive this speech must not replace an existing one.
         if (flujo_) flujo_->MarcarFalloInformado(e.Message());
@@ -69,10 +67,14 @@ int SpVoice::Speak(const QString& Text, int Flags) {
 int SpVoice::SpeakPreparado(speech::PrepararHabla preparar, int Flags) {
     if (flujo_) throw vcl::Exception(QStringLiteral("A prepared text is only spoken to the audio device."));
     if (Flags & SVSFPurgeBeforeSpeak) Purgar();
+    ComprobarMotor();
+    return Encolar(std::make_shared<speech::LecturaHablada>(std::move(preparar)), Flags | SVSFlagsAsync);
+}
+
+void SpVoice::ComprobarMotor() const {
     const QString error = MotorEspeak::Instancia().Error();
     if (!error.isEmpty()) throw vcl::Exception(error);
     if (voz_.EsNulo()) throw vcl::Exception(QStringLiteral("No voice is installed."));
-    return Encolar(std::make_shared<speech::LecturaHablada>(std::move(preparar)), Flags | SVSFlagsAsync);
 }
 
 int SpVoice::Encolar(std::shared_ptr<speech::LecturaHablada> lectura, int Flags) {

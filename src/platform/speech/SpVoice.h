@@ -110,6 +110,8 @@ signals:
     void Rehusada(int StreamNumber);
 
 private:
+    // Raises when the engine did not start or no voice is installed.
+    void ComprobarMotor() const;
     int Encolar(std::shared_ptr<speech::LecturaHablada> lectura, int Flags);
     void Despachar();
     void Purgar();
